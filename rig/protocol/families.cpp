@@ -96,7 +96,9 @@ std::optional<PollRequest> PollRequestBytes(const RigFamily& family, const RigRe
   return out;
 }
 
-bool FixedLengthRecords(const RigFamily& family) { return family.poll == P::kFrequencyHex; }
+bool FixedLengthRecords(const RigFamily& family) {
+  return family.poll == P::kFrequencyHex || family.reply == R::kTenTecPanel;
+}
 
 ReplyTaken ParseReply(const RigFamily& family, std::string_view reply, const RigRequests& requests,
                       std::uint8_t alternate, RigReading& reading) {

@@ -65,10 +65,11 @@ struct PollRequest {
 std::optional<PollRequest> PollRequestBytes(const RigFamily& family, const RigRequests& requests,
                                             std::uint8_t& alternate, bool convert_to_hex);
 
-// The families whose replies are records of a fixed length with no end mark (the binary
-// Yaesu ones): a record, or a piece of one, that comes in after its read tick would join the
-// head of the next into one of the right length, so the input is emptied before each request
-// and a cut record is let go whole before the next request (rig/control/cut_record_drain.h).
+// The families whose replies are records of a fixed length with no end mark to be trusted
+// (the binary Yaesu ones, and the Ten Tec front panel, whose carriage return may also stand
+// among its frequency bytes): a record, or a piece of one, that comes in after its read tick
+// would join the head of the next into one of the right length, so the line is let go quiet
+// before the next request (rig/control/cut_record_drain.h).
 bool FixedLengthRecords(const RigFamily& family);
 
 // What the parsers took from a reply.

@@ -93,6 +93,8 @@ class RigControlfrm : public forms::Form {
   // Response" meanwhile. They, and the notices of the commands, go when the window is unloaded.
   static constexpr const char* kSilenceNotice = "No frequency from the rig!";
   static constexpr const char* kPortLostNotice = "Rig port lost!";
+  // A radio that answers, but never whole in time (late, or in pieces): nothing it sends is read.
+  static constexpr const char* kCutAnswersNotice = "No whole answer from the rig!";
 
   // Rig state.
   std::string RigBaud = "";  // 5 characters, blank-padded
@@ -188,7 +190,7 @@ class RigControlfrm : public forms::Form {
   void SendTick();
   void ReadTick();
   void TakeReading();
-  void TellSilence();
+  void TellSilence(const char* notice, const char* reason);
   void EndSilence();
   void ShowPortFailure();
   void PortLost(const std::string& why);

@@ -26,6 +26,13 @@ constexpr const char* kSilenceReason =
     "The radio has not answered for 5 seconds.  Until it answers again, contacts are logged on the band and mode "
     "it last reported.  Check that the radio is on, its cable and the settings of the rig interface.";
 
+// What the notice of a radio whose answers never come whole stands for.
+constexpr const char* kCutAnswersReason =
+    "The radio answers, but for 5 seconds none of its answers has come whole in time: they come late or in "
+    "pieces and are thrown away.  Until one comes whole, contacts are logged on the band and mode it last "
+    "reported.  A slower poll rate gives the radio more time; check its cable and the settings of the rig "
+    "interface.";
+
 // The polled frequency as the window shows it (14.2 MHz as 14.20000).
 std::string FrequencyText(float mhz) { return vb::Format(mhz, "###.####0"); }
 
@@ -155,8 +162,9 @@ void RigControlfrm::SendTick() {
     if (auto r = port_->OutputPending(pending); !r) return PortLost(r.error);
     bool draining = false;
     if (pending == 0 && rig::FixedLengthRecords(Family())) {
-      // What waits now came after its read tick: it goes, so that it does not join the answer
-      // to this request; after a cut record it goes on going until the line is quiet.
+      // What waits now came after its read tick, late or the rest of a cut record: it goes,
+      // and so does whatever follows it until the line is quiet, so that no piece of it joins
+      // the answer to the next request.
       std::string late;
       if (auto r = port_->Read(late); !r) return PortLost(r.error);
       draining = CutRecord.Draining(!late.empty(), App().Clock().TickMs());
@@ -209,8 +217,9 @@ void RigControlfrm::ReadTick() {
   }
   RigReply.clear();
   PollPhase = 0;
-  switch (Silence.Note(taken.frequency, now)) {
-    case rig::SilenceWatch::Change::kBegins: return TellSilence();
+  switch (Silence.Note(taken.frequency, CutRecord.ThrewAway(), now)) {
+    case rig::SilenceWatch::Change::kBegins: return TellSilence(kSilenceNotice, kSilenceReason);
+    case rig::SilenceWatch::Change::kCutBegins: return TellSilence(kCutAnswersNotice, kCutAnswersReason);
     case rig::SilenceWatch::Change::kEnds: return EndSilence();
     case rig::SilenceWatch::Change::kNone: return;
   }
@@ -230,9 +239,9 @@ void RigControlfrm::TakeReading() {
 
 // Told where the operator looks, without taking the focus from the entry line (the poll runs
 // from a timer, under the operator's typing); polling goes on.
-void RigControlfrm::TellSilence() {
+void RigControlfrm::TellSilence(const char* notice, const char* reason) {
   lblFreq.SetCaption("No Response");
-  App().State<Notices>().Set(kRigNoticeSource, kSilenceNotice, kSilenceReason);
+  App().State<Notices>().Set(kRigNoticeSource, notice, reason);
 }
 
 // The radio's frequency is read again: the notice goes, and the frequency label shows it

@@ -4,51 +4,17 @@
 // frequency the radio did not report.
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <map>
 
 #include "logstore/log_store.h"
 #include "platform/vb/constants.h"
 #include "reports/adif_export.h"
 #include "tests/rig/rig_fixture.h"
+#include "tests/rig/timed_link.h"
 
 namespace ks::testing {
 namespace {
 
 using Kind = SimulatedRadio::Kind;
-
-// A USB, network or Bluetooth serial link: each answer goes out in two pieces, the first
-// `latency_ms` after the request and the rest `gap_ms` after the first, on virtual time.
-class SplittingLink {
- public:
-  SplittingLink(RigBench& bench, size_t head, int latency_ms, int gap_ms) : bench_(bench) {
-    bench.radio.deliver = [this, head, latency_ms, gap_ms](const std::string& answer) {
-      const auto now = bench_.headless().clock().TickMs();
-      due_.emplace(now + latency_ms, answer.substr(0, head));
-      due_.emplace(now + latency_ms + gap_ms, answer.substr(head));
-    };
-  }
-  // The radio answers whole again (what is on its way still arrives).
-  void Mend() { bench_.radio.deliver = nullptr; }
-
-  // Runs the poll for `ms` in steps of 10 ms, the radio answering each request as it comes;
-  // `check` runs after every step.
-  void Run(int ms, const std::function<void()>& check = [] {}) {
-    for (int t = 0; t < ms; t += 10) {
-      bench_.headless().Advance(10);
-      bench_.radio.Serve(2);
-      const auto now = bench_.headless().clock().TickMs();
-      for (auto it = due_.begin(); it != due_.end() && it->first <= now; it = due_.erase(it)) {
-        bench_.radio.line().Write(it->second);
-      }
-      check();
-    }
-  }
-
- private:
-  RigBench& bench_;
-  std::multimap<std::int64_t, std::string> due_;
-};
 
 // Each five-byte record comes in two pieces, the second after more than a poll tick, landing
 // after the next request: read together, the tail of one record and the head of the next give
@@ -69,7 +35,8 @@ TEST(YaesuRecordInTwoPieces, NeverMovesTheBandAndIsReadAgainOnceRecordsComeWhole
     ASSERT_EQ(bench.settings().CurrentBand, "40") << split.name;
     auto& next_frequency = bench.app().State<MainWindowState>().NextQSOFrequency;
 
-    SplittingLink link(bench, split.head, 40, 70);
+    const std::int64_t poll_start = bench.headless().clock().TickMs() - 50;
+    TimedLink link(bench, poll_start, 50, [&](const std::string&) { return AnswerTiming{40, split.head, 70}; });
     int moved = 0;
     link.Run(3000, [&] {
       if (bench.settings().CurrentBand != "40" || bench.rig().RigFrequency != 7.00142f || next_frequency != "7.001") {

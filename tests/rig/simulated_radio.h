@@ -1,7 +1,8 @@
 #pragma once
 // A radio at the far end of a real pseudo-terminal, answering the requests of its family
 // as the real one does: Kenwood and Elecraft text commands (FA, MD, IF), Icom CI-V frames,
-// the Yaesu five-byte commands and the Orion's text commands (?AF, ?RMM, *AF). The test
+// the Yaesu five-byte commands (the status record of the later models is set by the test),
+// the Ten Tec front panel's ?A and ?M and the Orion's text commands (?AF, ?RMM, *AF). The test
 // calls Serve() when the radio has time to answer (between a poll's send tick and its read
 // tick); Serve waits for bytes with a deadline, never by sleeping. A radio may be silent, its
 // answers may pass through line noise on their way, or it may be slow: only the head of each
@@ -18,13 +19,15 @@ namespace ks::testing {
 
 class SimulatedRadio {
  public:
-  enum class Kind { kKenwood, kIcom, kYaesu, kOrion };
+  enum class Kind { kKenwood, kIcom, kYaesu, kOrion, kTenTecPanel };
   explicit SimulatedRadio(Kind kind) : kind_(kind) {}
 
   PtyPeer& line() { return line_; }
   long long hertz = 14025000;
   int kenwood_mode = 3;  // 1 LSB, 2 USB, 3 CW
   int orion_mode = 2;    // 0 USB, 1 LSB, 2 and 3 CW
+  // What a Yaesu sends for its status request (00 00 00 00 10 or 00 00 00 02 10): none when empty.
+  std::string yaesu_status;
   bool silent = false;
   // What the line does to each answer on its way (nothing by default).
   std::function<std::string(const std::string&)> line_noise;
@@ -54,6 +57,7 @@ class SimulatedRadio {
     if (kind_ == Kind::kKenwood) return AnswerKenwood();
     if (kind_ == Kind::kIcom) return AnswerIcom();
     if (kind_ == Kind::kOrion) return AnswerOrion();
+    if (kind_ == Kind::kTenTecPanel) return AnswerTenTecPanel();
     AnswerYaesu();
   }
 
@@ -106,6 +110,22 @@ class SimulatedRadio {
         std::snprintf(digits, sizeof digits, "%08lld", hertz / 10);
         Send(rig::HexToBytes(std::string(digits) + "02"));
       }
+      if (command[4] == '\x10' && !yaesu_status.empty()) Send(yaesu_status);
+    }
+  }
+
+  // "?A" is answered by "A", the hertz in four bytes most significant first, and a carriage
+  // return; "?M" by "M", the modes of both receivers (3, CW) and a carriage return.
+  void AnswerTenTecPanel() {
+    for (size_t end; (end = pending_.find('\r')) != std::string::npos;) {
+      const std::string command = pending_.substr(0, end);
+      pending_.erase(0, end + 1);
+      if (command == "?A") {
+        std::string answer = "A";
+        for (int shift = 24; shift >= 0; shift -= 8) answer += static_cast<char>((hertz >> shift) & 0xFF);
+        Send(answer + "\r");
+      }
+      if (command == "?M") Send("M33\r");
     }
   }
 

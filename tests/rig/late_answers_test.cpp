@@ -1,0 +1,187 @@
+// Radios whose answers are records of a fixed length, coming late and in pieces at every
+// poll rate: the timing of each answer (its delay, where it is cut and the gap between its
+// pieces) is drawn from a fixed seed and played on virtual time. Whatever the timing, a
+// reading is a record the radio sent; a radio whose answers never come whole is told.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <random>
+#include <string>
+
+#include "rig/protocol/families.h"
+#include "rig/protocol/hex.h"
+#include "startup/notices.h"
+#include "tests/rig/rig_fixture.h"
+#include "tests/rig/timed_link.h"
+
+namespace ks::testing {
+namespace {
+
+using Kind = SimulatedRadio::Kind;
+
+constexpr long long kHertz = 14074000;
+constexpr const char* kNextFrequency = "14.074";  // what a contact logged meanwhile takes
+
+// A family whose replies are records of a fixed length, and what its radio sends on 14.074 MHz
+// in CW: the status record of the later Yaesu models is filled with bytes that read as digits,
+// so that a record made of the pieces of two would read as some frequency.
+struct FixedLengthFamily {
+  const char* family;
+  Kind kind;
+  const char* freq_request;
+  const char* mode_request;
+  std::string status;  // hex; empty where the radio makes its answer from `kHertz`
+};
+
+std::string Filled(const std::string& hex, size_t bytes) { return hex + std::string(2 * bytes - hex.size(), '2'); }
+
+const FixedLengthFamily kFamilies[] = {
+    {"Yaesu", Kind::kYaesu, "00 00 00 00 03", "", ""},
+    {"Yaesu 757 GX II", Kind::kYaesu, "00 00 00 00 10", "", Filled("1414141414" "0074400102", 75)},
+    {"Yaesu 890", Kind::kYaesu, "00 00 00 02 10", "", Filled("22221579A8222222", 19)},
+    {"Yaesu 920", Kind::kYaesu, "00 00 00 02 10", "", Filled("2200D6C090222221", 28)},
+    {"Yaesu 990", Kind::kYaesu, "00 00 00 02 10", "", Filled("221579A8222222", 16)},
+    {"Yaesu 1000 D", Kind::kYaesu, "00 00 00 02 10", "", Filled("221579A8222222", 32)},
+    {"Yaesu 1000", Kind::kYaesu, "00 00 00 02 10", "", Filled("2221579A82222222", 16)},
+    {"Ten Tec Fnt Pnl", Kind::kTenTecPanel, "3F 41 0D", "3F 4D 0D", ""},
+};
+
+struct PollRate {
+  const char* letter;
+  int tick_ms;
+  forms::OptionButton RigControlfrm::*option;
+};
+const PollRate kRates[] = {{"F", 50, &RigControlfrm::optPollFast},
+                           {"M", 250, &RigControlfrm::optPollMed},
+                           {"S", 1000, &RigControlfrm::optPollSlow},
+                           {"R", 5000, &RigControlfrm::optReallySlow}};
+
+// A bench polling a radio of `f` on 14.074 MHz, over a link that times each of its answers.
+class LatePoll {
+ public:
+  explicit LatePoll(const FixedLengthFamily& f) : bench(f.kind) {
+    bench.WriteRigSettings(f.family, f.freq_request, f.mode_request, 1, "M");
+    bench.radio.hertz = kHertz;
+    bench.radio.yaesu_status = rig::HexToBytes(f.status);
+    bench.Open();
+  }
+  // Polling starts again at `rate` (as the operator chooses it and presses "Test"), the link
+  // timing each answer with `timing`; what was on its way on the link before is lost.
+  TimedLink& Poll(const PollRate& rate, TimedLink::Timing timing) {
+    link.reset();
+    (bench.rig().*rate.option).SetValue(true);
+    bench.rig().Command1_Click();
+    return link.emplace(bench, bench.headless().clock().TickMs(), rate.tick_ms, std::move(timing));
+  }
+  std::string& NextFrequency() { return bench.app().State<MainWindowState>().NextQSOFrequency; }
+  std::string Notice() { return bench.app().State<Notices>().Of(kRigNoticeSource); }
+
+  RigBench bench;
+  std::optional<TimedLink> link;
+};
+
+// The fixture's records are what the radios send: each, whole, reads as 14.074 MHz.
+TEST(LateAnswers, EachFamilysRecordReadsWhole) {
+  for (const auto& f : kFamilies) {
+    if (f.status.empty()) continue;
+    rig::RigReading reading{};
+    std::uint8_t alternate = 1;
+    const auto taken = rig::ParseReply(rig::FindRigFamily(f.family), rig::HexToBytes(f.status), {}, alternate, reading);
+    EXPECT_TRUE(taken.frequency) << f.family;
+    EXPECT_FLOAT_EQ(reading.frequency, 14.074f) << f.family;
+    EXPECT_EQ(reading.mode, "CW") << f.family;
+    EXPECT_TRUE(rig::FixedLengthRecords(rig::FindRigFamily(f.family))) << f.family;
+  }
+}
+
+// Every answer cut in two, 0 to 120 ms late, its pieces 5 to 80 ms apart: each contact
+// logged meanwhile takes 14.074 or no frequency, never one read from pieces of two records.
+TEST(LateAnswers, NoReadingIsMadeOfPiecesOfTwoRecords) {
+  constexpr long kAnswers = 200;
+  unsigned seed = 7411;
+  for (const auto& f : kFamilies) {
+    LatePoll poll(f);
+    for (const auto& rate : kRates) {
+      std::mt19937 draw(++seed);
+      TimedLink& link = poll.Poll(rate, [&draw](const std::string& answer) {
+        AnswerTiming t;
+        t.delay_ms = static_cast<int>(draw() % 121);
+        t.head = 1 + draw() % (answer.size() - 1);
+        t.gap_ms = 5 + static_cast<int>(draw() % 76);
+        return t;
+      });
+      poll.NextFrequency().clear();
+      int readings = 0;
+      std::string wrong;
+      link.Run(kAnswers * (2 * rate.tick_ms + 2000), [&] {
+        std::string& next = poll.NextFrequency();  // as a contact logged now would take it
+        if (next.empty()) return;
+        ++readings;
+        if (next != kNextFrequency && wrong.empty()) wrong = next;
+        next.clear();
+      }, kAnswers);
+      EXPECT_EQ(wrong, "") << f.family << " every " << rate.tick_ms << " ms";
+      EXPECT_GT(readings, 0) << f.family << " every " << rate.tick_ms << " ms";
+      EXPECT_GE(link.answers(), kAnswers) << f.family << " every " << rate.tick_ms << " ms";
+    }
+  }
+}
+
+// A radio whose every answer has a piece that comes after the read tick is never read: that
+// is told after the main window's message, in words of its own, without a window; the first
+// answer that comes whole is read and the notice goes.
+TEST(LateAnswers, ARadioThatNeverAnswersWholeIsTold) {
+  const struct {
+    const char* name;
+    AnswerTiming (*timing)(const std::string& answer, int tick_ms);
+  } shapes[] = {
+      {"late, in two pieces",
+       [](const std::string& answer, int tick_ms) { return AnswerTiming{tick_ms + 20, answer.size() / 3 + 1, 40}; }},
+      {"its tail late",
+       [](const std::string& answer, int tick_ms) { return AnswerTiming{5, answer.size() / 3 + 1, tick_ms + 10}; }},
+  };
+  for (const auto& f : kFamilies) {
+    LatePoll poll(f);
+    const size_t boxes = poll.bench.dialogs().message_boxes.size();
+    for (const auto& rate : kRates) {
+      for (const auto& shape : shapes) {
+        const std::string name = std::string(f.family) + " every " + std::to_string(rate.tick_ms) + " ms, " + shape.name;
+        poll.Poll(rate, [&](const std::string& answer) { return shape.timing(answer, rate.tick_ms); });
+        poll.NextFrequency().clear();
+        poll.link->Run(30 * rate.tick_ms + 8000);
+        EXPECT_EQ(poll.Notice(), RigControlfrm::kCutAnswersNotice) << name;
+        EXPECT_EQ(poll.bench.Open().lblDialog.ToolTipText().rfind("The radio answers, but", 0), 0u) << name;
+        EXPECT_EQ(poll.NextFrequency(), "") << name;
+        EXPECT_EQ(poll.bench.dialogs().message_boxes.size(), boxes) << name;
+
+        poll.link->Mend();
+        poll.link->Run(6 * rate.tick_ms + 2000);
+        EXPECT_EQ(poll.NextFrequency(), kNextFrequency) << name;
+        EXPECT_EQ(poll.Notice(), "") << name;
+      }
+    }
+  }
+}
+
+// A radio that fell silent, told as such, and then answers only in pieces is told anew as
+// one whose answers never come whole.
+TEST(LateAnswers, ASilenceThatTurnsOutToBeCutAnswersIsToldAnew) {
+  const PollRate rate = kRates[1];
+  bool cut = false;
+  LatePoll poll(kFamilies[0]);
+  poll.Poll(rate, [&](const std::string&) { return cut ? AnswerTiming{5, 2, rate.tick_ms} : AnswerTiming{}; });
+  poll.link->Run(2000);
+  ASSERT_EQ(poll.NextFrequency(), kNextFrequency);
+  poll.bench.radio.silent = true;
+  poll.link->Run(6000);
+  ASSERT_EQ(poll.Notice(), RigControlfrm::kSilenceNotice);
+  poll.NextFrequency().clear();
+  poll.bench.radio.silent = false;
+  cut = true;
+  poll.link->Run(2000);
+  EXPECT_EQ(poll.Notice(), RigControlfrm::kCutAnswersNotice);
+  EXPECT_EQ(poll.NextFrequency(), "");
+}
+
+}  // namespace
+}  // namespace ks::testing
