@@ -334,11 +334,19 @@ TEST_F(SenderTest, FirstKeyRepeatsAfterItsIntervalUntilStopped) {
   EXPECT_EQ(devices->transitions.size(), 4u);
 }
 
-TEST_F(SenderTest, NoRepeatAtZeroSeconds) {
+// At 0 seconds, or seconds that are no number (as cw.txt may hold them), F1 sends its
+// message once.
+TEST_F(SenderTest, NoRepeatAtZeroSecondsOrSecondsThatAreNoNumber) {
   cw().Text1.SetText("E");
-  Press(112);
-  EXPECT_EQ(keying().CWRepeat, 0);
-  EXPECT_FALSE(cw().tmrRepeat.Enabled());
+  for (const char* seconds : {"0", "abc", ""}) {
+    devices->transitions.clear();
+    devices->waits.now = 0;
+    cw().txtCWLoop.SetText(seconds);
+    Press(112);
+    EXPECT_EQ(Sent(), Morse("E")) << seconds;
+    EXPECT_EQ(keying().CWRepeat, 0) << seconds;
+    EXPECT_FALSE(cw().tmrRepeat.Enabled()) << seconds;
+  }
 }
 
 TEST_F(SenderTest, SpeedStepsHaveNoBound) {
