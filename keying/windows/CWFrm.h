@@ -157,8 +157,8 @@ class CWFrm : public forms::Form {
     const char* notice;
   };
   void Fault(std::string text, const char* notice) { keying_fault_ = KeyingFault{std::move(text), notice}; }
-  // A keyable speed in the speed box, else the fault; a box that holds no number ends the
-  // character silently, in KeyElements.
+  // A keyable speed in the speed box, else the fault: a box that holds no number is told
+  // as a speed out of range is.
   bool SpeedKeyable();
 
   std::unique_ptr<KeyLine> dtr_line_;

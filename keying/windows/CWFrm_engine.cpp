@@ -44,7 +44,11 @@ KeyLine* CWFrm::SerialLine(bool dtr) {
 KeyLine* CWFrm::ParallelLine() {
   const std::optional<double> base = vb::CDbl(Text14.Text());
   const std::optional<std::int16_t> address = base ? vb::CInt(*base) : std::nullopt;
-  if (!address) return nullptr;
+  const auto unusable = [this](const std::string& why) {
+    Fault("CW stopped, nothing keyed: the parallel port at " + Text14.Text() + " cannot be used: " + why, kLineNotice);
+    return nullptr;
+  };
+  if (!address) return unusable("that is not a port address");
   if (parallel_line_ && parallel_address_ == *address) return parallel_line_.get();
   // A line of the old address still down is kept, and released again with the others.
   if (parallel_line_ && !parallel_line_->Release()) retired_lines_.push_back(std::move(parallel_line_));
@@ -52,11 +56,8 @@ KeyLine* CWFrm::ParallelLine() {
   parallel_address_ = -1;
   std::string why;
   parallel_line_ = Devices(App()).ParallelLine(*address, why);
-  if (parallel_line_) {
-    parallel_address_ = *address;
-  } else {
-    Fault("CW stopped, nothing keyed: the parallel port at " + Text14.Text() + " cannot be used: " + why, kLineNotice);
-  }
+  if (!parallel_line_) return unusable(why);
+  parallel_address_ = *address;
   return parallel_line_.get();
 }
 
@@ -76,9 +77,11 @@ KeyLine* CWFrm::ChosenLine() {
 
 bool CWFrm::SpeedKeyable() {
   const std::optional<double> wpm = vb::CDbl(Text11.Text());
-  if (!wpm || KeyableWpm(*wpm)) return true;
-  Fault("CW stopped, nothing keyed: the speed " + vb::Trim(Text11.Text()) + " WPM is not one from " +
-            vb::CStr(kSlowestWpm) + " to " + vb::CStr(kFastestWpm) + " WPM",
+  if (wpm && KeyableWpm(*wpm)) return true;
+  const std::string range = "from " + vb::CStr(kSlowestWpm) + " to " + vb::CStr(kFastestWpm) + " WPM";
+  Fault("CW stopped, nothing keyed: the speed " +
+            (wpm ? vb::Trim(Text11.Text()) + " WPM is not one " + range
+                 : "\"" + Text11.Text() + "\" is not a number of WPM " + range),
         kSpeedNotice);
   return false;
 }
@@ -93,9 +96,9 @@ void CWFrm::Transmit(char CodeCharacter) {
     LogFromMessage(app);
     return;
   }
-  const std::optional<double> space = vb::CDbl(txtSpace.Text());
-  if (!space) return;
-  const std::string elements = CharacterElements(CodeCharacter, *space);
+  // A word space that is no number counts as none, as the box makes it when it is left.
+  const double space = vb::CDbl(txtSpace.Text()).value_or(0);
+  const std::string elements = CharacterElements(CodeCharacter, space);
   if (elements.empty() || !SpeedKeyable()) return;
   KeyLine* line = nullptr;
   try {

@@ -34,14 +34,9 @@ void CWFrm::FKeyCW(int& KeyCode) {
     if (KeyCode == 124) message = &Text12;
     if (KeyCode == 122) message = &Text13;
   }
-  if (KeyCode == 112 && message != nullptr) {
-    const std::optional<double> seconds = vb::CDbl(txtCWLoop.Text());
-    if (!seconds) {
-      app.DoEvents();
-      return;
-    }
-    if (*seconds > 0) keying.CWRepeat = 1;
-  }
+  // Repeat seconds that are no number (as cw.txt may hold them) mean no repeat, as the box
+  // makes them when it is left; the message is sent all the same.
+  if (KeyCode == 112 && message != nullptr && vb::CDbl(txtCWLoop.Text()).value_or(0) > 0) keying.CWRepeat = 1;
   if (message != nullptr && !message->Text().empty()) {
     const CountyTable& counties = app.State<CountyTable>();
     keying.CWBuffer = ExpandMacros(

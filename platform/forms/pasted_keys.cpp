@@ -81,10 +81,16 @@ TypedKey KeyOfCharacter(unsigned char ch) {
 }
 
 PastedKeys KeysOfPaste(std::string_view text, bool multi_line) {
-  const std::string typed = multi_line ? AllLines(text) : OneLine(text);
+  std::string typed = multi_line ? AllLines(text) : OneLine(text);
   PastedKeys result;
   result.cut = typed.size() > kMaxPastedKeys;
-  const std::size_t count = result.cut ? kMaxPastedKeys : typed.size();
+  if (result.cut) {
+    typed.resize(kMaxPastedKeys);
+    // The cut may fall just after blanks; a single line ends at its last non-blank, as the
+    // uncut line does (OneLine's line is never blank, so something is left).
+    if (!multi_line) typed.resize(typed.find_last_not_of(' ') + 1);
+  }
+  const std::size_t count = typed.size();
   result.keys.reserve(count);
   for (std::size_t i = 0; i < count; ++i) result.keys.push_back(KeyOfCharacter(static_cast<unsigned char>(typed[i])));
   return result;

@@ -12,7 +12,8 @@
 // - A multi-line box takes every line: a line end (CR LF, CR or LF) is typed as Enter, a Tab
 //   as Tab, other control characters are dropped, nothing is trimmed.
 // - Either way, no Enter reaches a single-line box from a paste (a paste never logs a
-//   contact), and a paste types at most kMaxPastedKeys keys; the rest is dropped.
+//   contact), and a paste types at most kMaxPastedKeys keys; the rest is dropped. A single
+//   line cut there ends at its last non-blank as an uncut one does.
 #include <cstddef>
 #include <string_view>
 #include <vector>

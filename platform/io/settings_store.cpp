@@ -8,18 +8,30 @@
 namespace ks::io {
 namespace {
 
-std::string TrimBlanks(const std::string& s) {
-  const auto first = s.find_first_not_of(" \t\r");
-  if (first == std::string::npos) return {};
-  const auto last = s.find_last_not_of(" \t\r");
-  return s.substr(first, last - first + 1);
+constexpr std::string_view kBlanks = " \t";
+
+std::string_view TrimBlanks(std::string_view s) {
+  const auto first = s.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return {};
+  return s.substr(first, s.find_last_not_of(kBlanks) + 1 - first);
 }
 
-// Keeps a value on one line of the file.
-std::string OneLine(const std::string& s) {
+// The line that starts at `start`, and where the next one starts: a line ends at CR LF, CR
+// or LF.
+std::string_view LineAt(std::string_view text, std::size_t start, std::size_t& next) {
+  std::size_t end = text.find_first_of("\r\n", start);
+  if (end == std::string_view::npos) end = text.size();
+  next = end + 1;
+  if (end < text.size() && text[end] == '\r' && next < text.size() && text[next] == '\n') ++next;
+  return text.substr(start, end - start);
+}
+
+// A key or value as the file keeps it: on one line, without the blanks at its ends that a
+// read drops.
+std::string AsKept(const std::string& s) {
   std::string out;
   for (char c : s) out += (c == '\n' || c == '\r') ? ' ' : c;
-  return out;
+  return std::string(TrimBlanks(out));
 }
 
 }  // namespace
@@ -42,18 +54,17 @@ IniSections ParseIniText(std::string_view text) {
   std::string section;
   std::size_t start = 0;
   while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    const std::string line = TrimBlanks(std::string(text.substr(start, end - start)));
-    start = end + 1;
+    std::size_t next = 0;
+    const std::string_view line = TrimBlanks(LineAt(text, start, next));
+    start = next;
     if (line.empty() || line[0] == ';') continue;
     if (line.front() == '[' && line.back() == ']') {
-      section = line.substr(1, line.size() - 2);
+      section = TrimBlanks(line.substr(1, line.size() - 2));
       continue;
     }
     const auto eq = line.find('=');
-    if (eq == std::string::npos) continue;
-    sections[section][TrimBlanks(line.substr(0, eq))] = line.substr(eq + 1);
+    if (eq == std::string_view::npos) continue;
+    sections[section][std::string(TrimBlanks(line.substr(0, eq)))] = TrimBlanks(line.substr(eq + 1));
   }
   return sections;
 }
@@ -85,7 +96,7 @@ std::string IniSettingsStore::GetSetting(const std::string& app, const std::stri
 FileResult IniSettingsStore::SaveSetting(const std::string& app, const std::string& section,
                                          const std::string& key, const std::string& value) {
   Sections sections = Load(app);
-  sections[section][OneLine(key)] = OneLine(value);
+  sections[section][AsKept(key)] = AsKept(value);
   const std::string text = FormatIniText(sections);
   // A folder that cannot be made shows in the write's own failure.
   std::error_code ec;

@@ -226,6 +226,15 @@ TEST_F(SenderTest, ALineThatCannotBeRaisedStopsTheMessageAndSaysWhatWasNotSent) 
        [this] { Press(112); },
        "CW stopped, nothing keyed: the parallel port at &H3BC cannot be used: no port there. Not sent: \"CQ TEST\"",
        ""},
+      {"a parallel-port address that is no number",
+       [this] {
+         cw().Option3.SetValue(true);
+         cw().Text14.SetText("abc");
+       },
+       [this] { Press(112); },
+       "CW stopped, nothing keyed: the parallel port at abc cannot be used: that is not a port address. "
+       "Not sent: \"CQ TEST\"",
+       ""},
       // F1 pressed while F2 is sent on a port that works, with the address changed meanwhile:
       // the notice stays when the interrupted F2 ends after it.
       {"a message started in the middle of another",
@@ -277,6 +286,19 @@ TEST_F(SenderTest, ALineLeftDownAtAnOldParallelAddressIsStillReleased) {
   EXPECT_EQ(Timeline(), (std::vector<std::string>{"LPT+ 0.0", "LPT2+ 100.0", "LPT2- 200.0", "LPT- 500.0"}));
 }
 
+// The word space lengthens or shortens the space only; one that is no number (as cw.txt may
+// hold it) counts as none, as the box makes it when it is left, and the message is sent.
+TEST_F(SenderTest, AWordSpaceThatIsNoNumberCountsAsNone) {
+  cw().Text2.SetText("E E");
+  for (const auto& [space, units] : {std::pair{"2", 2.0}, {"-3", -3.0}, {"abc", 0.0}, {"", 0.0}}) {
+    devices->transitions.clear();
+    devices->waits.now = 0;
+    cw().txtSpace.SetText(space);
+    Press(113);
+    EXPECT_EQ(Sent(), CharacterElements('E', 0) + CharacterElements(' ', units) + CharacterElements('E', 0)) << space;
+  }
+}
+
 TEST_F(SenderTest, NewKeyReplacesTheRestOfAMessage) {
   cw().Text2.SetText("TTT");
   cw().Text3.SetText("E");
@@ -312,11 +334,19 @@ TEST_F(SenderTest, FirstKeyRepeatsAfterItsIntervalUntilStopped) {
   EXPECT_EQ(devices->transitions.size(), 4u);
 }
 
-TEST_F(SenderTest, NoRepeatAtZeroSeconds) {
+// At 0 seconds, or seconds that are no number (as cw.txt may hold them), F1 sends its
+// message once.
+TEST_F(SenderTest, NoRepeatAtZeroSecondsOrSecondsThatAreNoNumber) {
   cw().Text1.SetText("E");
-  Press(112);
-  EXPECT_EQ(keying().CWRepeat, 0);
-  EXPECT_FALSE(cw().tmrRepeat.Enabled());
+  for (const char* seconds : {"0", "abc", ""}) {
+    devices->transitions.clear();
+    devices->waits.now = 0;
+    cw().txtCWLoop.SetText(seconds);
+    Press(112);
+    EXPECT_EQ(Sent(), Morse("E")) << seconds;
+    EXPECT_EQ(keying().CWRepeat, 0) << seconds;
+    EXPECT_FALSE(cw().tmrRepeat.Enabled()) << seconds;
+  }
 }
 
 TEST_F(SenderTest, SpeedStepsHaveNoBound) {

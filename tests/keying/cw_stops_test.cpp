@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "keying/keyer_files.h"
 #include "keying/morse_table.h"
 #include "keying/windows/CWFrm.h"
 #include "tests/keying/keying_fixture.h"
@@ -54,20 +55,30 @@ class CWStops : public KeyingTest {
   std::unique_ptr<PtyPeer> peer;
 };
 
-// At a speed outside 5 to 99 WPM (typed, pasted or read from cw.txt) F1 keys nothing and no
-// time passes; one notice says why and names the whole message as not sent. 5 and 99 key.
+// At a speed outside 5 to 99 WPM, or one that is no number (typed, pasted or read from
+// cw.txt), F1 keys nothing and no time passes; one notice says why and names the whole
+// message as not sent. 5 and 99 key.
 TEST_F(CWStops, OnlyASpeedFromFiveToNinetyNineKeysAndAnyOtherSaysWhyOnce) {
-  for (const char* speed : {"0.00001", "4", "100", "1E-300", "1E300", "0", "-2"}) {
+  const std::string out_of_range = " WPM is not one from 5 to 99 WPM";
+  const std::string no_number = "\" is not a number of WPM from 5 to 99 WPM";
+  const struct {
+    std::string speed, why;
+  } cases[] = {
+      {"0.00001", "0.00001" + out_of_range}, {"4", "4" + out_of_range},   {"100", "100" + out_of_range},
+      {"1E-300", "1E-300" + out_of_range},   {"1E300", "1E300" + out_of_range}, {"0", "0" + out_of_range},
+      {"-2", "-2" + out_of_range},           {"abc", "\"abc" + no_number}, {"", "\"" + no_number},
+      {"1:2", "\"1:2" + no_number},
+  };
+  for (const auto& c : cases) {
     Restart();
     ClearNotices();
-    cw().Text11.SetText(speed);
+    cw().Text11.SetText(c.speed);
     PressF1();
-    EXPECT_TRUE(devices->transitions.empty()) << speed;
-    EXPECT_EQ(devices->waits.now, 0) << speed << ": the program waited";
-    EXPECT_EQ(cw().lblNotice.Caption(), "CW stopped, nothing keyed: the speed " + std::string(speed) +
-                                            " WPM is not one from 5 to 99 WPM. Not sent: \"CQ TEST\"");
-    EXPECT_EQ(entry().lblDialog.Caption(), CWFrm::kSpeedNotice) << speed;
-    ExpectStopped(speed);
+    EXPECT_TRUE(devices->transitions.empty()) << c.speed;
+    EXPECT_EQ(devices->waits.now, 0) << c.speed << ": the program waited";
+    EXPECT_EQ(cw().lblNotice.Caption(), "CW stopped, nothing keyed: the speed " + c.why + ". Not sent: \"CQ TEST\"");
+    EXPECT_EQ(entry().lblDialog.Caption(), CWFrm::kSpeedNotice) << c.speed;
+    ExpectStopped(c.speed);
   }
   for (const double wpm : {5.0, 99.0}) {
     Restart();
@@ -79,6 +90,26 @@ TEST_F(CWStops, OnlyASpeedFromFiveToNinetyNineKeysAndAnyOtherSaysWhyOnce) {
     keying().CWRepeat = 0;
     cw().tmrRepeat.SetEnabled(false);
   }
+}
+
+// A speed in cw.txt that is no number stays in the box as it was read; F1 tells it as it
+// tells a speed out of range, from the same sending, and opens no window.
+TEST_F(CWStops, ASpeedReadFromTheFileThatIsNoNumberIsTold) {
+  std::string file;
+  for (const char* value : {"\"CQ PA\"", "\"\"", "\"\"", "\"\"", "\"\"", "\"\"", "\"\"", "\"\"", "\"\"", "\"3\"",
+                            "\"abc\"", "\"\"", "\"\"", "\"0\"", "2", "\"&H378\"", "1", "\"0\""})
+    file += std::string(value) + "\r\n";
+  WriteBytes(work() / "cw.txt", file);
+  LoadCWSettings(app());
+  ASSERT_EQ(cw().Text11.Text(), "abc");
+  ASSERT_TRUE(cw().Option2.Value());
+  PressF1();
+  EXPECT_TRUE(devices->transitions.empty());
+  EXPECT_EQ(devices->waits.now, 0);
+  EXPECT_EQ(cw().lblNotice.Caption(),
+            "CW stopped, nothing keyed: the speed \"abc\" is not a number of WPM from 5 to 99 WPM. Not sent: \"CQ PA\"");
+  EXPECT_EQ(entry().lblDialog.Caption(), CWFrm::kSpeedNotice);
+  ExpectStopped("abc");
 }
 
 // The arrow keys step the speed below 5 all the same; the engine keys nothing there, and a

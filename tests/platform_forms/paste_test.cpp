@@ -55,6 +55,17 @@ TEST(PastedKeys, ALongPasteIsCutAtItsBound) {
   const forms::PastedKeys longer = forms::KeysOfPaste(exact + "yz", false);
   EXPECT_TRUE(longer.cut);
   EXPECT_EQ(TypedCharacters(longer), exact);
+
+  // Where the cut falls just after blanks, a single line still ends at what is not blank
+  // (a blank typed last would move on to the next box); a multi-line box keeps them.
+  const std::string head(forms::kMaxPastedKeys - 3, 'x');
+  const std::string blanks_at_cut = head + " \t YZ";
+  const forms::PastedKeys single = forms::KeysOfPaste(blanks_at_cut, false);
+  EXPECT_TRUE(single.cut);
+  EXPECT_EQ(TypedCharacters(single), head);
+  const forms::PastedKeys multi = forms::KeysOfPaste(blanks_at_cut, true);
+  EXPECT_TRUE(multi.cut);
+  EXPECT_EQ(TypedCharacters(multi), head + " \t ");
 }
 
 // The keys a US keyboard types them with, as the view reports the operator's.
