@@ -31,13 +31,13 @@ bool IsEditableCombo(const forms::Control& c) {
   return c.Kind() == ControlKind::ComboBox && static_cast<const forms::ComboBox&>(c).Style != 2;
 }
 
-// Kinds whose clicks are the operator's press and release on them as a whole.
 // A key that the program hands to a menu, which the menu passes on to its bar and window when
 // no item takes it: Qt's, not a key typed again (struck, it would go back to the menu without
 // end). A window that the menu's item opens meanwhile is another window and takes its keys
 // as typed.
 bool IsHanded(const QKeyEvent& key) { return dynamic_cast<const HandedKey*>(&key) != nullptr; }
 
+// Kinds whose clicks are the operator's press and release on them as a whole.
 bool IsPlainClickKind(ControlKind kind) {
   return kind == ControlKind::Label || kind == ControlKind::Image || kind == ControlKind::Frame ||
          kind == ControlKind::PictureBox;
