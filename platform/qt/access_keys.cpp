@@ -36,7 +36,7 @@ void OpenSubmenuNow(QMenu& menu, const QKeyEvent& key) {
   if (!menu.isVisible() || chosen == nullptr || chosen->menu() == nullptr || chosen->menu()->isVisible()) return;
   const QKeySequence mnemonic = QKeySequence::mnemonic(chosen->text());
   if (mnemonic.isEmpty() || (mnemonic[0].key() & ~Qt::AltModifier) != key.key()) return;
-  QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+  HandedKey right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
   QApplication::sendEvent(&menu, &right);
 }
 
@@ -60,14 +60,17 @@ void KeepKeysOutOfMenuBar(QMenuBar& bar) {
   bar.setStyle(style);
 }
 
+FormWindow* WindowOfMenu(const QMenu& menu) {
+  QWidget* owner = menu.parentWidget();
+  while (qobject_cast<QMenu*>(owner) != nullptr) owner = owner->parentWidget();
+  return qobject_cast<QMenuBar*>(owner) != nullptr ? dynamic_cast<FormWindow*>(owner->window()) : nullptr;
+}
+
 // The menu of `form`'s menu bar that is open now (the innermost, when one opened another).
 QMenu* QtView::OpenMenuOf(forms::Form& form) {
   auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-  if (menu == nullptr) return nullptr;
-  QWidget* owner = menu->parentWidget();
-  while (qobject_cast<QMenu*>(owner) != nullptr) owner = owner->parentWidget();
   FormWindow* window = WindowOf(form);
-  return window != nullptr && owner != nullptr && owner->window() == window ? menu : nullptr;
+  return menu != nullptr && window != nullptr && WindowOfMenu(*menu) == window ? menu : nullptr;
 }
 
 // A key whose turn comes while a menu is open goes to the menu, as it would have if typed
@@ -75,7 +78,7 @@ QMenu* QtView::OpenMenuOf(forms::Form& form) {
 bool QtView::KeyToOpenMenu(forms::Form& form, QKeyEvent& key) {
   QMenu* menu = OpenMenuOf(form);
   if (menu == nullptr) return false;
-  QKeyEvent copy(key.type(), key.key(), key.modifiers(), key.text(), key.isAutoRepeat(), key.count());
+  HandedKey copy(key.type(), key.key(), key.modifiers(), key.text(), key.isAutoRepeat(), key.count());
   QApplication::sendEvent(menu, &copy);
   OpenSubmenuNow(*menu, key);
   return true;
@@ -103,7 +106,7 @@ void QtView::AccessKeyBy(forms::Form& form, char letter) {
   if (!popup->isVisible()) return;
   // Down in a menu with nothing highlighted highlights its first item, without opening it
   // when it is a submenu (setting the active action would).
-  QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+  HandedKey down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
   QApplication::sendEvent(popup, &down);
 }
 

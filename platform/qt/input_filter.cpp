@@ -31,6 +31,12 @@ bool IsEditableCombo(const forms::Control& c) {
   return c.Kind() == ControlKind::ComboBox && static_cast<const forms::ComboBox&>(c).Style != 2;
 }
 
+// A key that the program hands to a menu, which the menu passes on to its bar and window when
+// no item takes it: Qt's, not a key typed again (struck, it would go back to the menu without
+// end). A window that the menu's item opens meanwhile is another window and takes its keys
+// as typed.
+bool IsHanded(const QKeyEvent& key) { return dynamic_cast<const HandedKey*>(&key) != nullptr; }
+
 // Kinds whose clicks are the operator's press and release on them as a whole.
 bool IsPlainClickKind(ControlKind kind) {
   return kind == ControlKind::Label || kind == ControlKind::Image || kind == ControlKind::Frame ||
@@ -71,7 +77,7 @@ bool InputFilter::eventFilter(QObject* watched, QEvent* event) {
 // control that has the focus when its turn comes, and Qt carries it no further (a key the
 // widget leaves alone would otherwise reach the window's own filter a second time).
 bool InputFilter::KeyPress(QObject* watched, QKeyEvent& key) {
-  if (PassedOnByMenu(watched)) return false;
+  if (IsHanded(key)) return false;
   forms::Form* form = router_.FormOf(watched);
   if (form == nullptr) return false;
   // A character that the program's files cannot hold is refused, not shown.
@@ -99,7 +105,7 @@ bool InputFilter::KeyPress(QObject* watched, QKeyEvent& key) {
 // it would have gone typed then: to a modal window over it, to the window the keyboard is at
 // once it has been hidden, or to a menu of its menu bar that is open. True when it went there.
 bool InputFilter::ToWhereItIsTyped(forms::Form& form, QKeyEvent& key) {
-  return ToModalWindow(form, key) || ToWindowShownNow(form, key) || ToOpenMenu(form, key);
+  return ToModalWindow(form, key) || ToWindowShownNow(form, key) || router_.KeyToOpenMenu(form, key);
 }
 
 // A key struck on a window that a modal window now keeps from the keyboard (it waited in the
@@ -145,7 +151,7 @@ void InputFilter::SendKeyTo(QWindow* window, const QKeyEvent& key) {
 // press and takes its turn in the window's key queue, behind the keys typed before it (a hold
 // after a refused line may keep those waiting), and then does its work.
 bool InputFilter::ShortcutOverride(QObject* watched, QKeyEvent& key) {
-  if (PassedOnByMenu(watched)) return false;
+  if (IsHanded(key)) return false;
   forms::Form* form = router_.FormOf(watched);
   if (form == nullptr || !HasAccessKey(*form, AccessLetterOf(key))) return false;
   key.accept();
@@ -171,20 +177,6 @@ void InputFilter::Strike(forms::Form& form, const Keystroke& k, QKeyEvent& key) 
   if (IsEditableCombo(*control) && (k.key_ascii >= 32 || k.key_ascii == 8 || k.key_code == vb::vbKeyDelete ||
                                     IsNavigationKey(k.key_code)))
     PassToWidget(*widget, key);
-}
-
-// A key that an open menu does not take, it passes on to its window (or the menu bar); that is
-// Qt's, not a key typed again (struck, it would go back to the menu without end). A window
-// that the menu's item opens meanwhile is another window and takes its keys as typed.
-bool InputFilter::PassedOnByMenu(QObject* watched) {
-  return handing_form_ != nullptr && router_.FormOf(watched) == handing_form_;
-}
-
-bool InputFilter::ToOpenMenu(forms::Form& form, QKeyEvent& key) {
-  forms::Form* const outer = std::exchange(handing_form_, &form);
-  const bool taken = router_.KeyToOpenMenu(form, key);
-  handing_form_ = outer;
-  return taken;
 }
 
 // The widget handles the key as the operator's, and Qt sends it on to no parent. The caret

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <fstream>
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -11,6 +13,7 @@
 
 #include "platform/forms/application.h"
 #include "platform/forms/controls.h"
+#include "platform/qt/access_keys.h"
 #include "platform/qt/appearance.h"
 #include "platform/qt/event_loop.h"
 
@@ -34,7 +37,11 @@ std::vector<Property> DeferredOrder() {
 }  // namespace
 
 QtView::QtView(forms::Application& app, QtEventLoop& loop)
-    : app_(app), loop_(loop), filter_(new InputFilter(*this, this)) {}
+    : app_(app), loop_(loop), filter_(new InputFilter(*this, this)) {
+  // A menu comes up at once. Rolled or faded in, Qt takes it as the open menu only once the
+  // animation is over, and the keys struck behind its access key meanwhile went to the window.
+  QApplication::setEffectEnabled(Qt::UI_AnimateMenu, false);
+}
 
 QtView::~QtView() {
   filter_->enabled = false;
@@ -302,8 +309,14 @@ void QtView::Flush() {
     if (bindings_.count(control) != 0) RestackNow(*control);
   const std::vector<const forms::Form*> menus = std::move(menus_to_build_);
   menus_to_build_.clear();
-  for (const forms::Form* form : menus)
-    if (FormWindow* window = WindowOf(*form)) window->RebuildMenus();
+  for (const forms::Form* form : menus) {
+    FormWindow* window = WindowOf(*form);
+    if (window == nullptr) continue;
+    window->RebuildMenus();
+    // A key that comes in addressed to a menu (the window system's, typed while it was open or
+    // being opened) takes its turn in the window's key queue as every other key of the window.
+    for (QMenu* menu : window->findChildren<QMenu*>()) menu->installEventFilter(filter_);
+  }
 }
 
 // Every window is drawn at once, as it stands: a handler that then holds the program leaves
@@ -336,6 +349,10 @@ forms::Control* QtView::ControlOf(QObject* object) {
 }
 
 forms::Form* QtView::FormOf(QObject* object) {
+  if (const auto* menu = qobject_cast<QMenu*>(object)) {
+    FormWindow* window = WindowOfMenu(*menu);
+    return window != nullptr && WindowOf(window->form()) == window ? &window->form() : nullptr;
+  }
   QWidget* widget = MainWidgetOf(object);
   if (controls_by_widget_.count(widget) == 0) return nullptr;
   if (forms::Control* control = ControlOf(object)) return &control->ParentForm();
