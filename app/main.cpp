@@ -38,10 +38,12 @@ namespace {
 
 // The log secured at an end from outside, told on the standard error one line a line.
 void SecureLogAtOutsideEnd(ks::forms::Application& app) {
-  std::string told = ks::SecureLogWithoutWindow(app);
+  const std::string told = ks::SecureLogWithoutWindow(app);
   if (told.empty()) return;
-  for (std::size_t at; (at = told.find("\r\n")) != std::string::npos;) told.replace(at, 2, "\n");
-  std::fprintf(stderr, "keystone: %s\n", told.c_str());
+  std::string lines;
+  for (const char c : told)
+    if (c != '\r') lines += c;
+  std::fprintf(stderr, "keystone: %s\n", lines.c_str());
   std::fflush(stderr);
 }
 

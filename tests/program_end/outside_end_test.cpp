@@ -16,6 +16,7 @@
 
 #include "logstore/log_file_format.h"
 #include "logstore/log_rescue.h"
+#include "logstore/prefix_table.h"
 #include "tests/program_end/spawned.h"
 #include "tests/support/files.h"
 #include "tests/support/small_disk.h"
@@ -112,10 +113,15 @@ class Program {
   }
   // Keys struck into the window titled `title` once it shows, as xdotool names them.
   bool Keys(const std::string& title, const std::vector<std::string>& keys) {
-    std::vector<std::string> args{"xdotool", "search", "--sync", "--onlyvisible", "--name", title,
-                                  "windowfocus", "--sync", "key", "--delay", "20"};
-    args.insert(args.end(), keys.begin(), keys.end());
-    Spawned xdotool(args, {{"DISPLAY", display_}});
+    // The keys go as struck keys (XTest) to the window with the focus, not as events sent to
+    // one window.
+    std::vector<std::string> strike{"xdotool", "key", "--delay", "20"};
+    strike.insert(strike.end(), keys.begin(), keys.end());
+    return Xdotool({"xdotool", "search", "--sync", "--onlyvisible", "--name", title, "windowfocus", "--sync"}) &&
+           Xdotool(strike);
+  }
+  bool Xdotool(const std::vector<std::string>& args) {
+    Spawned xdotool(args, {{"DISPLAY", display_}}, fs::path(), err_.parent_path() / "xdotool.txt");
     return xdotool.Wait(seconds(60)) && WIFEXITED(xdotool.status()) && WEXITSTATUS(xdotool.status()) == 0;
   }
   // A contact typed into the entry line of the main window and ended by Enter.
@@ -146,7 +152,11 @@ class OutsideEnd : public ::testing::TestWithParam<EndCase> {
     for (const char* tool : {"Xvfb", "xdotool"})
       if (!OnPath(tool)) GTEST_SKIP() << tool << " is not installed (scripts/install-deps.sh installs it)";
     fs::create_directories(home.path());
-    fs::create_directories(work.path());
+    // The supplied tables, but for the prefix table, too large for the small disk (the
+    // program finds it in its data folder), and an empty log.
+    for (const auto& entry : fs::directory_iterator(SuppliedData()))
+      if (entry.path().extension() == ".txt" && entry.path().filename() != kPrefixFileName)
+        fs::copy_file(entry.path(), work.path() / entry.path().filename());
     WriteStationSettings(work.path());
   }
   void Run(const EndCase& c);
@@ -161,21 +171,19 @@ void OutsideEnd::Run(const EndCase& c) {
   Program program(home.path(), work.path(), display.name());
   ASSERT_TRUE(program.WaitForTraced("frmStationID")) << program.Trace() << program.Told();
   ASSERT_TRUE(program.Keys("Setup Information", {"Return"}));
+  ASSERT_TRUE(program.WaitForTraced("MsgBox Open existing log?")) << program.Trace() << program.Told();
+  ASSERT_TRUE(program.Keys("Open existing log", {"Return"})) << ReadIfThere(home.path() / "xdotool.txt");
   ASSERT_TRUE(program.WaitForTraced("Outfrm")) << program.Trace() << program.Told();
-  // The first contact finds room (and logs the operator on); then the disk is full.
-  ASSERT_TRUE(program.TypeContact("k3xyz", "42"));
-  ASSERT_TRUE(Spawned::Until([&] { return CallsIn(work.path() / "log.txt").size() == 1; }, seconds(60)))
-      << ReadIfThere(work.path() / "log.txt");
   SmallDisk::FillUp(work.path());
-  const std::vector<std::string> typed = {"K3XYZ", "W1ABC", "N2DEF", "K4GHI"};
+  const std::vector<std::string> typed = {"W1ABC", "N2DEF", "K4GHI"};
   ASSERT_TRUE(program.TypeContact("w1abc", "7"));
   ASSERT_TRUE(program.TypeContact("n2def", "9"));
   ASSERT_TRUE(program.TypeContact("k4ghi", "3"));
-  // Help opens its window modally once the keys before it have been taken: the contacts are
-  // in memory then, and the end comes while the help window's own loop runs.
+  // The contacts are in memory once the help window shows, opened after them, and the end
+  // comes while its own loop runs.
   ASSERT_TRUE(program.Keys(Program::kMainTitle, {"alt+h"}));
   ASSERT_TRUE(program.WaitForTraced("Form5")) << program.Trace();
-  EXPECT_EQ(CallsIn(work.path() / "log.txt").size(), 1u) << "the disk did not fill";
+  EXPECT_TRUE(CallsIn(work.path() / "log.txt").empty()) << "the disk did not fill";
   if (c.room_made) SmallDisk::MakeRoom(work.path());
 
   if (c.signal_number != 0) {
