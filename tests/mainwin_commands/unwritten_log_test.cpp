@@ -223,7 +223,8 @@ TEST_P(FullDiskAtEnd, AnEndFromOutsideWritesEveryChangeWithoutAWindow) {
     const std::string told = SecureLogWithoutWindow(app());
     EXPECT_TRUE(h.dialogs().message_boxes.empty()) << h.dialogs().message_boxes.at(0).text;
     EXPECT_EQ(CallsIn(copy), changed);
-    EXPECT_EQ(told.rfind("2 contacts could not be written to the log file\r\n", 0), 0u) << told;
+    // A delete among the changes leaves no count of contacts to tell.
+    EXPECT_EQ(told.rfind("The latest changes to the log could not be written to the log file\r\n", 0), 0u) << told;
     EXPECT_NE(told.find(copy.string()), std::string::npos) << told;
     EXPECT_EQ(SecureLogWithoutWindow(app()), "");
     EXPECT_TRUE(SecureLogBeforeEnd(app()));
