@@ -6,25 +6,48 @@
 //
 // A second copy started in a working folder where one runs tells the operator so and ends.
 //
+// An end from outside (SIGTERM, SIGHUP, SIGINT, the session's end, the display gone) first
+// puts a log that log.txt lacks part of on the disk, as File > Exit does but without a
+// window; what became of it is written to the standard error. A signal that ended the
+// program is raised again at the very end, so that whoever sent it sees it did.
+//
 // KEYSTONE_TRACE_FORMS=<file>: when set, the name of each window shown and the kind and
 // title of each message or input box are appended to <file>, one a line. It changes
 // nothing else; the process tests use it to see how far the start-up came.
 #include <clocale>
+#include <csignal>
+#include <cstdio>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include <QApplication>
 
+#include "logstore/log_rescue.h"
 #include "platform/io/clock.h"
 #include "platform/io/environment.h"
 #include "platform/io/settings_store.h"
+#include "platform/qt/outside_end.h"
 #include "platform/qt/runtime.h"
 #include "platform/qt/view.h"
 #include "startup/one_copy.h"
 #include "startup/windows/frmSplash.h"
 #include "startup/windows/supplied_files.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+// The log secured at an end from outside, told on the standard error one line a line.
+void SecureLogAtOutsideEnd(ks::forms::Application& app) {
+  const std::string told = ks::SecureLogWithoutWindow(app);
+  if (told.empty()) return;
+  std::string lines;
+  for (const char c : told)
+    if (c != '\r') lines += c;
+  std::fprintf(stderr, "keystone: %s\n", lines.c_str());
+  std::fflush(stderr);
+}
+
+int RunProgram(int argc, char** argv) {
   QApplication qt_app(argc, argv);
   // Qt takes the operator's locale for the C library too; numbers in the program's files are
   // written and read with a decimal point whatever it is. (The score panel reads the
@@ -39,9 +62,21 @@ int main(int argc, char** argv) {
   ks::qt::QtRuntime runtime(std::make_unique<ks::io::SystemClock>(), std::move(environment), std::move(settings));
   runtime.view().SetTraceFile(trace);
   ks::forms::Application& app = runtime.app();
+  const ks::qt::OutsideEnd outside_end(app, runtime.loop(), [&app] { SecureLogAtOutsideEnd(app); });
   app.State<ks::SuppliedFiles>().Folder = KEYSTONE_DATA_DIR;
   // Before any window opens or any file is read: one copy to a working folder, for the run.
   const std::optional<ks::io::FolderLock> working_folder = ks::ClaimWorkingFolder(app);
   if (!working_folder) return 1;
   return runtime.Run([&app] { app.Get<ks::frmSplash>(); });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int status = RunProgram(argc, argv);
+  if (const int signal_number = ks::qt::OutsideEnd::EndingSignal(); signal_number != 0) {
+    std::signal(signal_number, SIG_DFL);
+    std::raise(signal_number);
+  }
+  return status;
 }

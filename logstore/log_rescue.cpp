@@ -44,15 +44,12 @@ std::string RescuedText(long unwritten, const Refusal& log, const fs::path& copy
 std::string NowhereText(long unwritten, const Refusal& log, const std::vector<Refusal>& tried) {
   std::string text = NotWritten(unwritten, log) + "Nor could the whole log be written to";
   for (const Refusal& r : tried) text += "\r\n" + r.path.string() + "\r\n" + r.reason;
-  return text +
-         "\r\n\r\nThe program stays open so that nothing is lost: make room on the disk, then end the program "
-         "again.";
+  return text;
 }
 
 // The log in memory as a file of its own in the BACKUP folder, else in the home folder.
-std::optional<fs::path> WriteUnwrittenLog(forms::Application& app, std::vector<Refusal>& tried) {
-  const LogStore& store = app.State<LogStore>();
-  const std::string bytes = FormatLogText(store.Records, store.QSOCount);
+std::optional<fs::path> WriteUnwrittenLog(forms::Application& app, const std::string& bytes,
+                                         std::vector<Refusal>& tried) {
   std::vector<fs::path> folders;
   if (const LogCopy backup = BackupFolder(app); backup.result) {
     folders.push_back(backup.path);
@@ -68,21 +65,61 @@ std::optional<fs::path> WriteUnwrittenLog(forms::Application& app, std::vector<R
   return std::nullopt;
 }
 
+// The logs already written whole to a file of their own, as that file's bytes: the same log
+// is not written or told twice when a second end comes after the first was refused or
+// cut short.
+struct RescuedLog {
+  std::string bytes;
+};
+
+enum class Outcome { kOnDisk, kRescued, kNowhere };
+
+struct Rescue {
+  Outcome outcome = Outcome::kOnDisk;
+  std::string text;  // what the operator is told
+};
+
+Rescue RescueLog(forms::Application& app) {
+  const LogStore& store = app.State<LogStore>();
+  if (!store.FileBehind) return {};
+  const long unwritten = UnwrittenContacts(store);
+  Refusal log{WorkingFile(app, kLogFileName), {}};
+  if (WriteWholeLog(app, log.reason)) return {};
+  RescuedLog& rescued = app.State<RescuedLog>();
+  std::string bytes = FormatLogText(store.Records, store.QSOCount);
+  if (!rescued.bytes.empty() && rescued.bytes == bytes) return {};
+  std::vector<Refusal> tried;
+  if (const std::optional<fs::path> copy = WriteUnwrittenLog(app, bytes, tried)) {
+    rescued.bytes = std::move(bytes);
+    return {Outcome::kRescued, RescuedText(unwritten, log, *copy)};
+  }
+  return {Outcome::kNowhere, NowhereText(unwritten, log, tried)};
+}
+
 }  // namespace
 
 bool SecureLogBeforeEnd(forms::Application& app) {
-  const LogStore& store = app.State<LogStore>();
-  if (!store.FileBehind) return true;
-  const long unwritten = UnwrittenContacts(store);
-  Refusal log{WorkingFile(app, kLogFileName), {}};
-  if (WriteWholeLog(app, log.reason)) return true;
-  std::vector<Refusal> tried;
-  if (const std::optional<fs::path> copy = WriteUnwrittenLog(app, tried)) {
-    app.MsgBox(RescuedText(unwritten, log, *copy), vb::vbOKOnly + vb::vbExclamation, kUnwrittenLogTitle);
-    return true;
+  const Rescue rescue = RescueLog(app);
+  switch (rescue.outcome) {
+    case Outcome::kOnDisk:
+      return true;
+    case Outcome::kRescued:
+      app.MsgBox(rescue.text, vb::vbOKOnly + vb::vbExclamation, kUnwrittenLogTitle);
+      return true;
+    case Outcome::kNowhere:
+      break;
   }
-  app.MsgBox(NowhereText(unwritten, log, tried), vb::vbOKOnly + vb::vbCritical, kUnwrittenLogTitle);
+  app.MsgBox(rescue.text +
+                 "\r\n\r\nThe program stays open so that nothing is lost: make room on the disk, then end the "
+                 "program again.",
+             vb::vbOKOnly + vb::vbCritical, kUnwrittenLogTitle);
   return false;
+}
+
+std::string SecureLogWithoutWindow(forms::Application& app) {
+  const Rescue rescue = RescueLog(app);
+  if (rescue.outcome != Outcome::kNowhere) return rescue.text;
+  return rescue.text + "\r\n\r\nThe program was ended from outside: those changes are lost.";
 }
 
 }  // namespace ks

@@ -1,6 +1,8 @@
 #pragma once
 // The log held in memory when the program ends while log.txt lacks some of it (a full disk,
 // a folder that cannot be written).
+#include <string>
+
 namespace ks::forms {
 class Application;
 }
@@ -12,7 +14,14 @@ namespace ks {
 // operator is told how many contacts log.txt lacks and which file holds them. True when the
 // program may end; false when the log could be written nowhere: the operator has been told,
 // and the program must stay open with the contacts in memory, since ending would lose them.
+// A log already put in such a file, unchanged since, is not written or told again.
 bool SecureLogBeforeEnd(forms::Application& app);
+
+// The same for an end that no one can be asked about (a signal, the session's end, the
+// display gone): no window opens and no widget is touched, only the log in memory is read.
+// Returns what became of the log, for the standard error: empty when log.txt lacked nothing
+// or has been written; else the text the operator would have been shown.
+std::string SecureLogWithoutWindow(forms::Application& app);
 
 // The name of that file before the date and time (the rest as a backup copy's).
 inline constexpr const char* kUnwrittenLogPrefix = "unwritten-";

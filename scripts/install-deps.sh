@@ -5,8 +5,10 @@ set -euo pipefail
 # Windows faces that the windows were laid out with (see platform/qt/appearance.cpp).
 # pulseaudio and libasound2-plugins (ALSA's pulse plugin): a sound server that the voice
 # keyer's tests play through, as desktop sound goes (tests/sound_server).
+# xvfb and xdotool: a display of its own and an operator's keys for the tests that end the real
+# program from outside (tests/program_end).
 packages=(cmake g++ make libasound2-dev libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev libgl-dev
-          fonts-liberation fonts-liberation2 locales pulseaudio libasound2-plugins)
+          fonts-liberation fonts-liberation2 locales pulseaudio libasound2-plugins xvfb xdotool)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

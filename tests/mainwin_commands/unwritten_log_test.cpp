@@ -11,6 +11,7 @@
 
 #include "logstore/log_file_format.h"
 #include "logstore/log_rescue.h"
+#include "logstore/log_store.h"
 #include "mainwin/main_window.h"
 #include "mainwin/windows/Infrm.h"
 #include "mainwin/windows/Outfrm.h"
@@ -197,6 +198,43 @@ TEST_P(FullDiskAtEnd, EveryContactTypedIsOnTheDiskWhenTheProgramEnds) {
     SmallDisk::Run(work(), 64 * 1024, [&] { Check(c); });
     if (IsSkipped()) return;
   }
+}
+
+// An end that no one can be asked about (a signal, the display gone) on a full disk, with two
+// contacts, an edit and a delete that log.txt lacks: the whole log as memory holds it goes to
+// the file of its own without a window, and what was done is told in the returned text. A
+// second such end finds it written; once the disk has room, the next one writes log.txt.
+TEST_P(FullDiskAtEnd, AnEndFromOutsideWritesEveryChangeWithoutAWindow) {
+  fs::remove(work() / kPrefixFileName);
+  fs::create_directories(data() / "BACKUP");
+  SmallDisk::Run(work(), 64 * 1024, [&] {
+    MainWindow& w = OpenLoggedOn();
+    SmallDisk::FillUp(work());
+    TypeContact(w, 0);
+    TypeContact(w, 1);
+    store().Records[1].LogCall = "W1XX";
+    EXPECT_FALSE(RewriteLogFile(app()));
+    EXPECT_FALSE(DeleteLogRecord(app(), 2));
+    const std::vector<std::string> changed = {"W1XX", "W3AW", "K2AA", "K2AB"};
+    ASSERT_EQ(CallsInMemory(), changed);
+    h.dialogs().message_boxes.clear();
+
+    const fs::path copy = data() / "BACKUP" / "unwritten-201310121530.log";
+    const std::string told = SecureLogWithoutWindow(app());
+    EXPECT_TRUE(h.dialogs().message_boxes.empty()) << h.dialogs().message_boxes.at(0).text;
+    EXPECT_EQ(CallsIn(copy), changed);
+    // A delete among the changes leaves no count of contacts to tell.
+    EXPECT_EQ(told.rfind("The latest changes to the log could not be written to the log file\r\n", 0), 0u) << told;
+    EXPECT_NE(told.find(copy.string()), std::string::npos) << told;
+    EXPECT_EQ(SecureLogWithoutWindow(app()), "");
+    EXPECT_TRUE(SecureLogBeforeEnd(app()));
+    EXPECT_TRUE(h.dialogs().message_boxes.empty()) << "the log already in its own file was told again";
+
+    SmallDisk::MakeRoom(work());
+    EXPECT_EQ(SecureLogWithoutWindow(app()), "");
+    EXPECT_EQ(CallsIn(work() / "log.txt"), changed);
+    EXPECT_TRUE(h.dialogs().message_boxes.empty());
+  });
 }
 
 // With no room anywhere (every file is limited to less than the log), neither File > Exit nor

@@ -1,0 +1,227 @@
+// The real program on a virtual display (Xvfb), driven by keys as an operator drives it
+// (xdotool), its working folder on a small disk that fills up while contacts are typed, so
+// that the last of them are held in memory only. Then it is ended from outside: by SIGTERM
+// (a logout, a shutdown), SIGHUP, SIGINT, or by its display going away. Every contact must be
+// on the disk afterwards: in the rescue file of the BACKUP folder, or in log.txt when the disk
+// has room again by then.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "logstore/log_file_format.h"
+#include "logstore/log_rescue.h"
+#include "logstore/prefix_table.h"
+#include "tests/program_end/spawned.h"
+#include "tests/support/files.h"
+#include "tests/support/small_disk.h"
+#include "tests/support/temp_dir.h"
+
+namespace ks::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using std::chrono::seconds;
+
+bool OnPath(const std::string& program) {
+  return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+std::string ReadIfThere(const fs::path& file) {
+  std::error_code ec;
+  return fs::is_regular_file(file, ec) ? ReadBytes(file) : std::string();
+}
+
+// The calls of a log file in order; none when it does not read as a log.
+std::vector<std::string> CallsIn(const fs::path& file) {
+  std::vector<LogRecord> records(1);
+  const LogParseResult read = ParseLogText(ReadIfThere(file), records);
+  std::vector<std::string> calls;
+  if (!read.ok) return calls;
+  for (long i = 1; i <= read.count; ++i) calls.push_back(records[static_cast<std::size_t>(i)].LogCall);
+  return calls;
+}
+
+// A station outside the state, as its settings file says.
+void WriteStationSettings(const fs::path& work) {
+  std::string text;
+  for (const char* t : {"W3ABC", "PA", "USA", "EPA", "JOE", "SINGLE OP", "Lehigh", "ALLENTOWN", "CW", "20"})
+    text += std::string("\"") + t + "\"\r\n";
+  for (const char* v : {"5", "75.5", "40.6", "\"NA\"", "100", "40960", "255", "3600", "\"PA\"", "1", "0", "0",
+                        "\"None\"", "0", "1"})
+    text += std::string(v) + "\r\n";
+  WriteBytes(work / "QSOpref.txt", text);
+}
+
+// A virtual display of its own, its number taken from the server itself.
+class Display {
+ public:
+  Display() {
+    int told[2];
+    if (::pipe(told) != 0) return;
+    server_ = std::make_unique<Spawned>(
+        std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(told[1]), "-screen", "0", "1366x768x24",
+                                 "-nolisten", "tcp"},
+        std::map<std::string, std::string>{}, fs::path(), fs::path(), told[1]);
+    ::close(told[1]);
+    std::string number;
+    char c;
+    while (::read(told[0], &c, 1) == 1 && c != '\n') number += c;
+    ::close(told[0]);
+    if (!number.empty()) name_ = ":" + number;
+  }
+  const std::string& name() const { return name_; }
+  // The server goes, as when the X server dies or the session's display is lost.
+  void Kill() { server_.reset(); }
+
+ private:
+  std::unique_ptr<Spawned> server_;
+  std::string name_;
+};
+
+// The program in `work` on the account at `home`, on `display`.
+class Program {
+ public:
+  Program(const fs::path& home, const fs::path& work, const std::string& display)
+      : trace_(home / "trace.txt"), err_(home / "stderr.txt"), display_(display) {
+    program_ = std::make_unique<Spawned>(
+        std::vector<std::string>{KEYSTONE_EXECUTABLE},
+        std::map<std::string, std::string>{{"HOME", home.string()},
+                                           {"DISPLAY", display},
+                                           {"QT_QPA_PLATFORM", "xcb"},
+                                           {"KEYSTONE_TRACE_FORMS", trace_.string()},
+                                           {"TZ", "EST5"},
+                                           {"USERPROFILE", ""},
+                                           {"XDG_DOCUMENTS_DIR", ""},
+                                           {"XDG_CONFIG_HOME", ""},
+                                           {"XDG_DATA_HOME", ""},
+                                           {"WAYLAND_DISPLAY", ""}},
+        work, err_);
+  }
+  Spawned& process() { return *program_; }
+  std::string Trace() const { return ReadIfThere(trace_); }
+  std::string Told() const { return ReadIfThere(err_); }
+  bool WaitForTraced(const std::string& line) {
+    return Spawned::Until([&] { return Trace().find(line + "\n") != std::string::npos || !program_->Running(); },
+                          seconds(60)) &&
+           Trace().find(line + "\n") != std::string::npos;
+  }
+  // Keys struck into the window titled `title` once it shows, as xdotool names them.
+  bool Keys(const std::string& title, const std::vector<std::string>& keys) {
+    // The keys go as struck keys (XTest) to the window with the focus, not as events sent to
+    // one window.
+    std::vector<std::string> strike{"xdotool", "key", "--delay", "20"};
+    strike.insert(strike.end(), keys.begin(), keys.end());
+    return Xdotool({"xdotool", "search", "--sync", "--onlyvisible", "--name", title, "windowfocus", "--sync"}) &&
+           Xdotool(strike);
+  }
+  bool Xdotool(const std::vector<std::string>& args) {
+    Spawned xdotool(args, {{"DISPLAY", display_}}, fs::path(), err_.parent_path() / "xdotool.txt");
+    return xdotool.Wait(seconds(60)) && WIFEXITED(xdotool.status()) && WEXITSTATUS(xdotool.status()) == 0;
+  }
+  // A contact typed into the entry line of the main window and ended by Enter.
+  bool TypeContact(const std::string& call, const std::string& serial) {
+    std::vector<std::string> keys;
+    for (const char c : call + " " + serial + " y ") keys.push_back(c == ' ' ? "space" : std::string(1, c));
+    keys.push_back("Return");
+    return Keys(kMainTitle, keys);
+  }
+  static constexpr const char* kMainTitle = "Pennsylvania QSO Party";
+
+ private:
+  fs::path trace_;
+  fs::path err_;
+  std::string display_;
+  std::unique_ptr<Spawned> program_;
+};
+
+struct EndCase {
+  const char* name;
+  int signal_number;  // 0: the display goes
+  bool room_made;     // room is made on the disk before the end
+};
+
+class OutsideEnd : public ::testing::TestWithParam<EndCase> {
+ protected:
+  void SetUp() override {
+    for (const char* tool : {"Xvfb", "xdotool"})
+      if (!OnPath(tool)) GTEST_SKIP() << tool << " is not installed (scripts/install-deps.sh installs it)";
+    fs::create_directories(home.path());
+    // The supplied tables, but for the prefix table, too large for the small disk (the
+    // program finds it in its data folder), and an empty log.
+    for (const auto& entry : fs::directory_iterator(SuppliedData()))
+      if (entry.path().extension() == ".txt" && entry.path().filename() != kPrefixFileName)
+        fs::copy_file(entry.path(), work.path() / entry.path().filename());
+    WriteStationSettings(work.path());
+  }
+  void Run(const EndCase& c);
+
+  TempDir home;
+  TempDir work;
+};
+
+void OutsideEnd::Run(const EndCase& c) {
+  Display display;
+  ASSERT_FALSE(display.name().empty()) << "Xvfb told no display";
+  Program program(home.path(), work.path(), display.name());
+  ASSERT_TRUE(program.WaitForTraced("frmStationID")) << program.Trace() << program.Told();
+  ASSERT_TRUE(program.Keys("Setup Information", {"Return"}));
+  ASSERT_TRUE(program.WaitForTraced("MsgBox Open existing log?")) << program.Trace() << program.Told();
+  ASSERT_TRUE(program.Keys("Open existing log", {"Return"})) << ReadIfThere(home.path() / "xdotool.txt");
+  ASSERT_TRUE(program.WaitForTraced("Outfrm")) << program.Trace() << program.Told();
+  SmallDisk::FillUp(work.path());
+  const std::vector<std::string> typed = {"W1ABC", "N2DEF", "K4GHI"};
+  ASSERT_TRUE(program.TypeContact("w1abc", "7"));
+  ASSERT_TRUE(program.TypeContact("n2def", "9"));
+  ASSERT_TRUE(program.TypeContact("k4ghi", "3"));
+  // The contacts are in memory once the help window shows, opened after them, and the end
+  // comes while its own loop runs.
+  ASSERT_TRUE(program.Keys(Program::kMainTitle, {"alt+h"}));
+  ASSERT_TRUE(program.WaitForTraced("Form5")) << program.Trace();
+  EXPECT_TRUE(CallsIn(work.path() / "log.txt").empty()) << "the disk did not fill";
+  if (c.room_made) SmallDisk::MakeRoom(work.path());
+
+  if (c.signal_number != 0) {
+    program.process().Signal(c.signal_number);
+  } else {
+    display.Kill();
+  }
+  ASSERT_TRUE(program.process().Wait(seconds(60))) << "the program did not end";
+  const int status = program.process().status();
+  if (c.signal_number != 0) {
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signal_number) << "status " << status;
+  }
+  const fs::path backup = home.path() / "Documents" / "Corvane Software" / "Pennsylvania" / "BACKUP";
+  std::vector<fs::path> rescued;
+  for (const auto& entry : fs::directory_iterator(backup))
+    if (entry.path().filename().string().rfind(kUnwrittenLogPrefix, 0) == 0) rescued.push_back(entry.path());
+  if (c.room_made) {
+    EXPECT_EQ(CallsIn(work.path() / "log.txt"), typed) << program.Told();
+    EXPECT_TRUE(rescued.empty());
+    EXPECT_EQ(program.Told().find("could not be written"), std::string::npos) << program.Told();
+    return;
+  }
+  ASSERT_EQ(rescued.size(), 1u) << program.Told();
+  EXPECT_EQ(CallsIn(rescued[0]), typed);
+  EXPECT_NE(program.Told().find("3 contacts could not be written to the log file"), std::string::npos)
+      << program.Told();
+  EXPECT_NE(program.Told().find(rescued[0].string()), std::string::npos) << program.Told();
+}
+
+TEST_P(OutsideEnd, EveryContactHeldInMemoryIsOnTheDiskAfterTheEnd) {
+  SmallDisk::Run(work.path(), 64 * 1024, [&] { Run(GetParam()); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, OutsideEnd,
+                         ::testing::Values(EndCase{"term", SIGTERM, false}, EndCase{"hangup", SIGHUP, false},
+                                           EndCase{"interrupt", SIGINT, false}, EndCase{"display_gone", 0, false},
+                                           EndCase{"term_with_room_made", SIGTERM, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace ks::testing
