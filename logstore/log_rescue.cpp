@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "logstore/log_copies.h"
+#include "logstore/log_file_changes.h"
 #include "logstore/log_file_format.h"
 #include "logstore/log_store.h"
 #include "platform/forms/application.h"
@@ -72,7 +73,8 @@ std::optional<fs::path> WriteUnwrittenLog(forms::Application& app, std::vector<R
 
 bool SecureLogBeforeEnd(forms::Application& app) {
   const LogStore& store = app.State<LogStore>();
-  if (!store.FileBehind) return true;
+  // A log.txt that another program moved, replaced or cut short lacks the log too.
+  if (!store.FileBehind && LogFileAsLeft(app)) return true;
   const long unwritten = UnwrittenContacts(store);
   Refusal log{WorkingFile(app, kLogFileName), {}};
   if (WriteWholeLog(app, log.reason)) return true;
