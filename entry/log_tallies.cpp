@@ -30,12 +30,10 @@ void RecountTallies(forms::Application& app) {
 }
 
 bool ReloadLogKeepingMemory(forms::Application& app) {
-  bool loaded = true;
-  if (app.State<LogStore>().FileBehind && !RewriteLogFile(app)) {
-    loaded = false;  // the rewrite told the operator; memory is all there is
-  } else {
-    LoadLogFile(app);
-  }
+  // The write that failed has told the operator, and its notice stands; writing again here
+  // would tell it a second time, in a window that takes the keys typed after the first.
+  const bool loaded = !app.State<LogStore>().FileBehind;
+  if (loaded) LoadLogFile(app);
   RecountTallies(app);
   return loaded;
 }

@@ -21,10 +21,10 @@ void CountContact(LogStore& store, EntryState& entry, std::string_view mode, dou
 // Sets TotalPoints and the three counts from records 1 to QSOCount.
 void RecountTallies(forms::Application& app);
 
-// Reads log.txt again and recounts the tallies. When memory holds contacts the file lacks
-// (a write failed), the whole log is written first; when that fails too the operator has
-// been told, memory is kept as it is and the tallies are recounted from it. Returns false
-// in that case.
+// Reads log.txt again and recounts the tallies. When memory holds changes the file lacks (a
+// write failed, and told the operator), memory is kept as it is, nothing is written and the
+// tallies are recounted from it: the next contact, edit or delete writes the whole log, and
+// so does the end of the program. Returns false in that case.
 bool ReloadLogKeepingMemory(forms::Application& app);
 
 }  // namespace ks

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "logstore/log_copies.h"
+#include "logstore/log_file_changes.h"
 #include "logstore/log_file_format.h"
 #include "logstore/log_store.h"
 #include "logstore/log_write_errors.h"
@@ -11,6 +12,7 @@
 #include "platform/io/files.h"
 #include "platform/vb/format.h"
 #include "platform/vb/text.h"
+#include "startup/notices.h"
 #include "station/station_settings.h"
 #include "startup/user_folders.h"
 
@@ -54,8 +56,9 @@ LogCopy WriteBackupCopy(forms::Application& app, const std::string& bytes) {
 bool SaveBeforeErasing(forms::Application& app, const fs::path& log) {
   const LogStore& store = app.State<LogStore>();
   std::string bytes;
-  if (store.FileBehind) {
-    // log.txt lacks what memory holds: the copy is of the log in memory.
+  if (store.FileBehind || !LogFileAsLeft(app)) {
+    // log.txt lacks what memory holds, or is no longer the log's file: the copy is of the log
+    // in memory.
     bytes = FormatLogText(store.Records, store.QSOCount);
   } else if (std::error_code ec; !fs::exists(log, ec)) {
     return true;
@@ -112,6 +115,7 @@ void StartNewLog(forms::Application& app) {
   LogStore& store = app.State<LogStore>();
   store.QSOCount = 0;
   store.FileBehind = false;
+  app.State<Notices>().Set(kLogChangedNoticeSource, "");
   app.State<RunState>().TimeOnCurrent = 0;
   app.State<StationSettings>().TimeOnTotal = 0;
   WritePrefFile(app);

@@ -83,8 +83,9 @@ std::optional<std::string> ReadRecord(vb::LineScanner& scanner, LogRecord& recor
     if (scanner.LastUnclosed() && !fault) fault = "the line ends inside a text, before its closing quote.";
     if (!fault) fault = TextFault(fields, value, quoted, scanner.LastTextAfterQuote());
     if (scanner.LastEndedLine()) break;
-    if (scanner.AtEnd()) {
-      // A comma at the very end: the program ends every line with CR LF, so the file was cut.
+    if (scanner.OnlyBlanksRemain()) {
+      // A comma with only blanks after it at the end: the program ends every line with CR LF,
+      // so the file was cut. With a line end after it, the blanks would be one more value.
       ++fields;
       if (!fault) fault = "the file ends in the middle of this line.";
     }
@@ -105,6 +106,17 @@ std::size_t AfterDosEndOfFile(std::string_view bytes, std::size_t position) {
   const std::size_t next = position + 1;
   if (next == bytes.size() || bytes[next] == '\r' || bytes[next] == '\n') return next;
   return position;
+}
+
+// What is wrong with the line at `start` when it holds a byte that no text of the log holds:
+// a NUL, which other programs take for the end of a text, or a Ctrl-Z that ends no file.
+std::optional<std::string> ForeignByteFault(std::string_view bytes, std::size_t start) {
+  for (std::size_t i = start; i < bytes.size() && bytes[i] != '\r' && bytes[i] != '\n'; ++i) {
+    if (bytes[i] == '\0') return "the line holds a NUL byte (character code 0), which no text of the log holds.";
+    if (bytes[i] == kDosEndOfFile)
+      return "the line holds a Ctrl-Z (an old DOS end-of-file mark) before the end of the file.";
+  }
+  return std::nullopt;
 }
 
 // The 1-based line on which byte `position` stands.
@@ -153,7 +165,9 @@ LogParseResult ParseLogText(std::string_view bytes, std::vector<LogRecord>& reco
     const std::size_t slot = static_cast<std::size_t>(result.count) + 1;
     if (slot >= records.size()) records.emplace_back();
     const std::size_t start = scanner.Position();
-    if (std::optional<std::string> fault = ReadRecord(scanner, records[slot])) {
+    std::optional<std::string> fault = ForeignByteFault(bytes, start);
+    if (!fault) fault = ReadRecord(scanner, records[slot]);
+    if (fault) {
       result.ok = false;
       result.line = LineAt(bytes, start);
       result.reason = std::move(*fault);

@@ -26,7 +26,10 @@ struct LogParseResult {
 // as it stands, so that the records read are the records that a rewrite reads back: another
 // number of values, a points value that is not a number or has more digits than the writer
 // keeps, a text cut off before its closing quote, a double quote inside a text (quoted or
-// not), text after a closing quote.
+// not), text after a closing quote, a NUL byte or a Ctrl-Z inside the line. The last line
+// reads the same with or without a line end after it, so that an append, which puts one
+// there, leaves every record as it was read: a comma with only blanks after it at the end is
+// a line cut short.
 LogParseResult ParseLogText(std::string_view bytes, std::vector<LogRecord>& records);
 
 // Records 1 to `count` as the bytes of log.txt.

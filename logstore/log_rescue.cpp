@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "logstore/log_copies.h"
+#include "logstore/log_file_changes.h"
 #include "logstore/log_file_format.h"
 #include "logstore/log_store.h"
 #include "platform/forms/application.h"
@@ -81,7 +82,8 @@ struct Rescue {
 
 Rescue RescueLog(forms::Application& app) {
   const LogStore& store = app.State<LogStore>();
-  if (!store.FileBehind) return {};
+  // A log.txt that another program moved, replaced or cut short lacks the log too.
+  if (!store.FileBehind && LogFileAsLeft(app)) return {};
   const long unwritten = UnwrittenContacts(store);
   Refusal log{WorkingFile(app, kLogFileName), {}};
   if (WriteWholeLog(app, log.reason)) return {};

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "logstore/log_file_changes.h"
 #include "logstore/log_file_format.h"
 #include "logstore/log_write_errors.h"
 #include "platform/forms/application.h"
 #include "platform/io/files.h"
 #include "platform/vb/constants.h"
+#include "platform/vb/text.h"
 #include "startup/file_reports.h"
 #include "startup/notices.h"
 #include "startup/user_folders.h"
@@ -57,6 +59,7 @@ enum class Telling { Box, NoticeOnly };
 bool Settle(forms::Application& app, const io::FileResult& result, LogWriteKind kind, Telling telling) {
   LogStore& store = app.State<LogStore>();
   if (result) {
+    NoteLogFileLeft(app);
     if (kind == LogWriteKind::Rewrite) store.FileBehind = false;
     if (!store.FileBehind) {
       store.FileQSOCount = store.QSOCount;
@@ -73,9 +76,16 @@ bool Settle(forms::Application& app, const io::FileResult& result, LogWriteKind 
   return false;
 }
 
+// Writes the log in memory in place of log.txt. When another program changed log.txt since
+// the store left it, what stands there is kept first, and is not written over when it cannot be.
 io::FileResult WriteWhole(forms::Application& app) {
+  const LogFileCheck check = KeepChangedLogFile(app);
+  if (!check.result) return check.result;
   const LogStore& store = app.State<LogStore>();
-  return io::WriteFileAtomic(WorkingFile(app, kLogFileName), FormatLogText(store.Records, store.QSOCount));
+  io::FileResult written =
+      io::WriteFileAtomic(WorkingFile(app, kLogFileName), FormatLogText(store.Records, store.QSOCount));
+  if (written) TellChangedLogFileReplaced(app, check);
+  return written;
 }
 
 }  // namespace
@@ -113,6 +123,7 @@ void LoadLogFile(forms::Application& app) {
   store.QSOCount = parsed.count;
   store.FileQSOCount = parsed.count;
   store.Records.resize(static_cast<std::size_t>(parsed.count) + 1);
+  NoteLogFileLeft(app);
   app.State<Notices>().Set(kLogNoticeSource, "");
   if (store.QSOCountAtLoad == 0) store.QSOCountAtLoad = static_cast<float>(store.QSOCount);
 }
@@ -121,10 +132,12 @@ bool AppendLogRecord(forms::Application& app) {
   LogStore& store = app.State<LogStore>();
   if (store.QSOCount < 1) return true;  // no record to add
   // After a failed write the file lacks more than this one record: write it all. So is a file
-  // that ends in an old DOS editor's end-of-file mark, which a line after it would leave
-  // inside the log; the log in memory is the file's records, and the mark goes.
+  // that another program moved, replaced or cut short, which lacks the log's records (what it
+  // holds is kept as a copy); and a file that ends in an old DOS editor's end-of-file mark,
+  // which a line after it would leave inside the log: the log in memory is the file's
+  // records, and the mark goes.
   const fs::path log = WorkingFile(app, kLogFileName);
-  if (store.FileBehind || io::LastByte(log) == '\x1A')
+  if (store.FileBehind || !LogFileAsLeft(app) || io::LastByte(log) == '\x1A')
     return Settle(app, WriteWhole(app), LogWriteKind::Rewrite, Telling::NoticeOnly);
   const std::string line = FormatLogLine(store.Record(store.QSOCount));
   return Settle(app, io::AppendLineDurable(log, line), LogWriteKind::Append, Telling::NoticeOnly);
@@ -138,6 +151,14 @@ bool WriteWholeLog(forms::Application& app, std::string& error) {
   const io::FileResult written = WriteWhole(app);
   error = written.error;
   return Settle(app, written, LogWriteKind::Rewrite, Telling::NoticeOnly);
+}
+
+bool IsTheLogFile(forms::Application& app, const fs::path& path) {
+  const fs::path log = WorkingFile(app, kLogFileName);
+  std::error_code error;
+  if (fs::equivalent(path, log, error)) return true;
+  const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
+  return vb::EqualsNoCase(path.filename().string(), kLogFileName) && fs::equivalent(folder, log.parent_path(), error);
 }
 
 long UnwrittenContacts(const LogStore& store) {

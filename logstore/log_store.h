@@ -7,8 +7,11 @@
 // once the new one is complete, and a write that fails is told to the operator (a contact's
 // append in the main window's message label, other writes with the file and the reason).
 // After such a failure the next write puts the whole log on the disk again, and before the
-// program ends the log is put on the disk whole (log_rescue.h).
+// program ends the log is put on the disk whole (log_rescue.h). Before each write the store
+// checks that log.txt is still the file it left; one that another program moved, replaced or
+// cut short is kept as a copy and the log written whole in its place (log_file_changes.h).
 #include <cstddef>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -109,6 +112,11 @@ std::string LogBehindNotice(long unwritten);
 // Writes records 1 to QSOCount to log.txt, replacing it whole, and tells no one; on success
 // the file is no longer behind memory.
 bool WriteWholeLog(forms::Application& app, std::string& error);
+
+// Whether `path` is log.txt, under its own name or one that differs in case only (which the
+// program would find as its log too), or a link to it: no file but the log store's writes it.
+bool IsTheLogFile(forms::Application& app, const std::filesystem::path& path);
+inline constexpr const char* kIsTheLogReason = "It is the contest log; choose another name";
 
 // One record as its line of log.txt (CR LF included). Double quotes and line ends inside its
 // texts are dropped, so the line reads back as one record whatever memory held.

@@ -101,6 +101,12 @@ void MainWindow::mnuArchive_Click() {
   cdbFile.Filter = kLogFilter;
   cdbFile.Flags = forms::CommonDialog::kOverwritePrompt;
   if (!cdbFile.ShowSave()) return;
+  if (IsTheLogFile(app, cdbFile.FileName)) {
+    app.Beep();
+    app.MsgBox("The archive could not be written:\r\n\r\n" + cdbFile.FileName + "\r\n\r\n" + kIsTheLogReason + ".",
+               vb::vbOKOnly, "Error Archiving Log");
+    return;
+  }
   // After a failed write log.txt lacks what memory holds: the archive is of the log in memory.
   const LogStore& store = app.State<LogStore>();
   const io::FileResult copied =

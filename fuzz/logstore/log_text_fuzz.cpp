@@ -3,7 +3,8 @@
 // second read give back equal, field for field, so that no rewrite of the log changes a
 // contact; a file that does not read is refused with the line of its bad record and a reason.
 // And a file that reads, with one record appended as the log store appends it (a line end
-// first when its last line has none), reads as the same records and that one more.
+// first when its last line has none), reads as the same records and that one more: the last
+// line reads the same with or without a line end after it.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -15,10 +16,11 @@
 
 namespace {
 
+// Records 1 to `count` of both equal field for field, and written byte for byte the same.
 bool Same(const std::vector<ks::LogRecord>& a, const std::vector<ks::LogRecord>& b, long count) {
   for (long i = 1; i <= count; ++i)
     if (!(a[static_cast<std::size_t>(i)] == b[static_cast<std::size_t>(i)])) return false;
-  return true;
+  return ks::FormatLogText(a, count) == ks::FormatLogText(b, count);
 }
 
 // `bytes` (a log of `count` records, read into `records`) with `added` appended.

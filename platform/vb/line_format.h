@@ -34,7 +34,8 @@ class LineWriter {
   LineWriter& Text(std::string_view text);
   // A text of a line that is one record (of the log, of an export): a line end (CR or LF)
   // inside it is dropped as well, since it would end the record there and leave the rest of
-  // it a line that reads as no record.
+  // it a line that reads as no record. So are a NUL and a Ctrl-Z, which readers of such a
+  // file take for the end of a text or of the file.
   LineWriter& TextOnItsLine(std::string_view text);
   LineWriter& Int(long long value);
   LineWriter& Single(float value);

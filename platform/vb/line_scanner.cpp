@@ -23,6 +23,12 @@ void LineScanner::SkipSeparator() {
   if (c == '\r' && pos_ < bytes_.size() && bytes_[pos_] == '\n') ++pos_;
 }
 
+bool LineScanner::OnlyBlanksRemain() const {
+  for (std::size_t at = pos_; at < bytes_.size(); ++at)
+    if (!IsBlank(bytes_[at])) return false;
+  return true;
+}
+
 void LineScanner::SkipBlankLines() {
   for (;;) {
     std::size_t at = pos_;

@@ -23,6 +23,8 @@ class LineScanner {
       : bytes_(bytes), pos_(position == 0 ? bytes.size() - io::WithoutByteOrderMark(bytes).size() : position) {}
 
   bool AtEnd() const { return pos_ >= bytes_.size(); }
+  // Whether nothing but blanks remains: what is left after a comma that no line end follows.
+  bool OnlyBlanksRemain() const;
   // Passes over lines that hold only blanks, and blanks before the end.
   void SkipBlankLines();
   // The next value (without its quotes); false when no bytes remain. `quoted` tells whether

@@ -178,26 +178,29 @@ TEST_F(OutfrmTest, ListPreviousIsSwitchedAndStored) {
   EXPECT_EQ(settings().ListPrevious, 0);
 }
 
-// A write that fails: log.txt is replaced by a folder of that name.
-TEST_F(OutfrmTest, AReloadWhileTheFileIsBehindWritesItFirstAndOtherwiseKeepsMemory) {
+// A reload while log.txt lacks what memory holds keeps memory and writes nothing: the write
+// that failed has told it, and a second try would tell it again.
+TEST_F(OutfrmTest, AReloadWhileTheFileIsBehindKeepsMemoryAndWritesNothing) {
   Outfrm& w = OpenWith(Numbered(2));
+  const std::string before = ReadBytes(work() / "log.txt");
   store().Record(3) = Contact("K3AA", "Adams");
   store().QSOCount = 3;
-  store().FileBehind = true;  // an append of record 3 failed
-  fs::remove(work() / "log.txt");
-  fs::create_directory(work() / "log.txt");
-  w.mnuBand40Ch.ChooseBy();  // the band change reloads
+  store().FileBehind = true;  // an append of record 3 failed, and its notice told it
+  w.mnuBand40Ch.ChooseBy();   // the band change reloads
   EXPECT_EQ(store().QSOCount, 3);
   EXPECT_EQ(w.ListView1.ItemCount(), 3);
   EXPECT_EQ(w.List2.ListCount(), 2);
-  EXPECT_EQ(CountMessagesTitled("Log File Error"), 1);
+  EXPECT_EQ(CountMessagesTitled("Log File Error"), 0);
+  EXPECT_EQ(ReadBytes(work() / "log.txt"), before);
+  EXPECT_TRUE(store().FileBehind);
 
-  fs::remove(work() / "log.txt");  // the disk is writable again
-  w.mnuBand20Ch.ChooseBy();
-  EXPECT_EQ(store().QSOCount, 3);
+  store().Record(4) = Contact("K3BB", "Bucks");  // the next contact writes the whole log
+  store().QSOCount = 4;
+  ASSERT_TRUE(AppendLogRecord(app()));
   EXPECT_FALSE(store().FileBehind);
   std::vector<LogRecord> all = Numbered(2);
   all.push_back(Contact("K3AA", "Adams"));
+  all.push_back(Contact("K3BB", "Bucks"));
   EXPECT_EQ(ReadBytes(work() / "log.txt"), LogOf(all));
 }
 

@@ -224,6 +224,17 @@ INSTANTIATE_TEST_SUITE_P(
                "Line 2: the line ends inside a text, before its closing quote."},
         BadLog{"last line cut after a comma", GoodLine() + Cut(GoodLine().size() - 10),
                "Line 2: the file ends in the middle of this line."},
+        // An append puts a line end after the last line, where the blanks would be one value more.
+        BadLog{"last line ends in a comma and a blank", GoodLine() + GoodLine().substr(0, GoodLine().size() - 2) + ", ",
+               "Line 2: the line holds 21 values; a record is one line of 20."},
+        BadLog{"last line ends in a comma and a tab", GoodLine() + GoodLine().substr(0, GoodLine().size() - 2) + ",\t",
+               "Line 2: the line holds 21 values; a record is one line of 20."},
+        BadLog{"a NUL inside a text", GoodLine() + "\"K1A" + std::string(1, '\0') + "BC\"" + GoodLine().substr(7),
+               "Line 2: the line holds a NUL byte (character code 0), which no text of the log holds."},
+        BadLog{"a Ctrl-Z before a record on its line", GoodLine() + "\x1A" + GoodLine(),
+               "Line 2: the line holds a Ctrl-Z (an old DOS end-of-file mark) before the end of the file."},
+        BadLog{"a Ctrl-Z inside a text", GoodLine() + "\"K1\x1A\"" + GoodLine().substr(7),
+               "Line 2: the line holds a Ctrl-Z (an old DOS end-of-file mark) before the end of the file."},
         BadLog{"bad line after blank lines", GoodLine() + "\r\n  \r\n" + WithoutValues(2),
                "Line 4: the line holds 18 values; a record is one line of 20."},
         // A double quote inside a text would end it early and the rest would be lost at the

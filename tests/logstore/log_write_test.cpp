@@ -98,9 +98,11 @@ TEST_F(LogWrite, AnAppendBeginsALineOfItsOwnWhateverEndsTheFile) {
 
 // A text of memory may hold a line end (a spot's call cut from a frame of several lines, put
 // in the call box): the record still goes to the file as one line, appended or rewritten, and
-// the log reads back with every record, that text without its line end.
+// the log reads back with every record, that text without its line end. So do a NUL and a
+// Ctrl-Z, which the reader refuses inside a line.
 TEST_F(LogWrite, ALineEndInsideATextStaysOffTheFile) {
-  for (const std::string end : {"\r", "\n", "\r\n"}) {
+  for (const std::string end : {std::string("\r"), std::string("\n"), std::string("\r\n"), std::string(1, '\0'),
+                                std::string("\x1A")}) {
     LogRecord odd = b_;
     odd.LogCall = "K3" + end + "BBB";
     odd.LogFrequency = "7.025" + end;

@@ -128,6 +128,23 @@ TEST_F(FileCommandsTest, ArchiveWhileAContactIsHeldInMemoryOnlyHoldsItToo) {
   EXPECT_TRUE(store().FileBehind);
 }
 
+// The Save dialog can be taken to the working folder and the log named there: the archive
+// never replaces the log in use, under its name or one that differs in case.
+TEST_F(FileCommandsTest, ArchiveRefusesTheLogInUse) {
+  Outfrm& w = Open<Outfrm>();
+  for (const fs::path& target : {work() / "log.txt", work() / "LOG.TXT", work() / "." / "Log.txt"}) {
+    h.dialogs().message_boxes.clear();
+    h.dialogs().AnswerFileDialog({true, target.string()});
+    w.mnuArchive.ChooseBy();
+    EXPECT_EQ(MessageTitles(), (std::vector<std::string>{"Archive Information", "Error Archiving Log"})) << target;
+    EXPECT_EQ(h.dialogs().message_boxes.back().text,
+              "The archive could not be written:\r\n\r\n" + target.string() +
+                  "\r\n\r\nIt is the contest log; choose another name.");
+    EXPECT_EQ(ReadBytes(work() / "log.txt"), LogText(3));
+    EXPECT_FALSE(fs::exists(work() / "LOG.TXT"));
+  }
+}
+
 TEST_F(FileCommandsTest, ArchiveNamesTheCallPartOrYourCall) {
   Outfrm& w = Open<Outfrm>();
   settings().OwnCall = "/P";

@@ -113,6 +113,47 @@ TEST_P(UnwrittenLogTest, AFullDiskOnEnterIsToldInTheLabelAndTheCallsTypedOnAreKe
   EXPECT_FALSE(store().FileBehind);
 }
 
+// An edit or a delete of contact 2 on a disk that takes nothing: the rewrite of the log
+// fails and says so in one message; the reload after it writes nothing more and tells nothing
+// more, so the call typed next goes into the entry line; memory keeps the change, and the
+// next contact, once the disk has room, puts the whole log on the disk.
+class FailedChange : public UnwrittenLogTest {
+ protected:
+  void Check(bool edit, const std::vector<std::string>& changed) {
+    MainWindow& w = OpenLoggedOn();
+    const std::string before = ReadBytes(work() / "log.txt");
+    {
+      FileSizeLimit disk_full(1);
+      w.ListView1.ClickItemBy(2);  // rows are newest first: contact 2
+      if (edit) {
+        h.loop().ScriptModal(OutOfState() ? "DEEditOut" : "DEEditInfrm", [&](forms::Form& editor) {
+          store().Record(2).LogCall = "W2ED";  // what the editor writes back on Done
+          editor.Hide();
+        });
+        w.cmdEdit.ClickBy();
+      } else {
+        h.dialogs().AnswerMessageBox(vb::vbYes);
+        w.cmdDelete.ClickBy();
+      }
+      EXPECT_EQ(BoxesTitled("Log File Error").size(), 1u);
+      EXPECT_EQ(ReadBytes(work() / "log.txt"), before);
+      EXPECT_EQ(CallsInMemory(), changed);
+      EXPECT_TRUE(w.txtCall.HasFocus());
+      EXPECT_TRUE(EndsWith(w.lblDialog.Caption(), "log.txt not written!")) << w.lblDialog.Caption();
+    }
+    TypeContact(w, 0);
+    EXPECT_EQ(w.txtCall.Text(), "");
+    std::vector<std::string> expected = changed;
+    expected.push_back("K2AA");
+    EXPECT_EQ(CallsIn(work() / "log.txt"), expected);
+    EXPECT_EQ(BoxesTitled("Log File Error").size(), 1u);
+    EXPECT_FALSE(store().FileBehind);
+  }
+};
+
+TEST_P(FailedChange, AnEditIsToldOnce) { Check(true, {"W1AW", "W2ED", "W3AW"}); }
+TEST_P(FailedChange, ADeleteIsToldOnce) { Check(false, {"W1AW", "W3AW"}); }
+
 // The working folder on a small disk that fills up while contacts are typed: they are typed
 // until the label says they are held in memory only, and two more after that. Then the
 // program is ended by File > Exit or the close box, with room made on the disk, or with the
@@ -272,6 +313,8 @@ TEST_P(UnwrittenLogTest, WithNoRoomAnywhereTheProgramStaysOpen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWindows, UnwrittenLogTest, ::testing::Values("Outfrm", "Infrm"),
+                         [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(BothWindows, FailedChange, ::testing::Values("Outfrm", "Infrm"),
                          [](const auto& info) { return std::string(info.param); });
 INSTANTIATE_TEST_SUITE_P(BothWindows, FullDiskAtEnd, ::testing::Values("Outfrm", "Infrm"),
                          [](const auto& info) { return std::string(info.param); });

@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "logstore/log_store.h"
+#include "mainwin/windows/Infrm.h"
 #include "mainwin/windows/Outfrm.h"
 #include "station/station_settings.h"
+#include "tests/instate_entry/infrm_fixture.h"
 #include "tests/qt_fit/fit_bench.h"
 #include "tests/qt_fit/typed_keys.h"
 #include "tests/support/file_size_limit.h"
@@ -69,6 +71,53 @@ TEST_F(TypedFullDisk, CallsTypedOnAfterAFailedEnterAreStoredAndWrittenAtExit) {
   EXPECT_TRUE(bench.app().Ended());
   EXPECT_EQ(CallsInLogFile(), typed);
 }
+
+// An edit stored with Enter in the editor while log.txt cannot take the rewrite: one message
+// tells it, and the next contact, typed on at once, goes into the entry line and is stored
+// whole, in either main window.
+class TypedFullDiskEdit : public ::testing::TestWithParam<bool> {
+ protected:
+  TypedFullDiskEdit() : bench(1366, 768) { UseEntryStation(bench); }
+  int LogFileErrors() {
+    int n = 0;
+    for (const auto& box : bench.headless().dialogs().message_boxes) n += box.title == "Log File Error" ? 1 : 0;
+    return n;
+  }
+
+  FitBench bench;
+  TypedKeys keys{bench};
+};
+
+TEST_P(TypedFullDiskEdit, AFailedEditIsToldOnceAndTheNextCallReachesTheEntryLine) {
+  const bool in_state = GetParam();
+  LogRecord first = InStateContact("W1AAA", in_state ? "ME" : "");
+  if (!in_state) first.LogCounty = "Bedford";
+  MainWindow& main =
+      OpenMainWindow(bench, keys, in_state, {first, InStateContact("K3XYZ", in_state ? "PA" : "", "York")});
+  const std::string before = ReadBytes(bench.work() / "log.txt");
+  {
+    FileSizeLimit disk_full(1);
+    bench.headless().loop().ScriptModal(in_state ? "DEEditInfrm" : "DEEditOut", [&](forms::Form& editor) {
+      keys.Key(editor, Qt::Key_Return, "\r");  // Enter in an editor box runs Done
+    });
+    EditNewestContact(bench, keys, main);
+    keys.Queue(main, in_state ? "w1add 4 nh\r" : "w1add 4 y \r");
+    keys.Settle();
+    EXPECT_EQ(LogFileErrors(), 1);
+    EXPECT_EQ(ReadBytes(bench.work() / "log.txt"), before);
+  }
+  const LogStore& store = bench.app().State<LogStore>();
+  ASSERT_EQ(store.QSOCount, 3);
+  EXPECT_EQ(store.Records[3].LogCall, "W1ADD");
+  EXPECT_EQ(main.txtCall.Text(), "");
+  main.mnuExit.ChooseBy();
+  EXPECT_TRUE(bench.app().Ended());
+  EXPECT_EQ(ContactsInLogFile(bench).size(), 3u);
+  EXPECT_EQ(LogFileErrors(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWindows, TypedFullDiskEdit, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Infrm" : "Outfrm"); });
 
 }  // namespace
 }  // namespace ks::testing

@@ -26,14 +26,6 @@ TEST(PollFileFailures, AFileThatFailsWhenTheRadioMovesIsToldInANotice) {
   } cases[] = {
       {"QSOpref.txt cannot be written", [](RigBench& b) { fs::create_directory(b.dir() / "QSOpref.txt"); },
        [](RigBench& b) { fs::remove(b.dir() / "QSOpref.txt"); }, "QSOpref.txt not saved!"},
-      // A contact's append failed before; the whole log cannot be written either.
-      {"log.txt behind and not writable",
-       [&](RigBench& b) {
-         b.app().State<LogStore>().FileBehind = true;
-         fs::remove(log(b));
-         fs::create_directory(log(b));
-       },
-       [&](RigBench& b) { fs::remove(log(b)); }, "log.txt not written!"},
       {"log.txt gone", [&](RigBench& b) { fs::remove(log(b)); }, [](RigBench& b) { b.WriteLog(3); },
        "log.txt could not be read!"},
       {"log.txt with a line that cannot be read",
