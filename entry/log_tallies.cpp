@@ -1,6 +1,7 @@
 #include "entry/log_tallies.h"
 
 #include "entry/entry_state.h"
+#include "logstore/log_file_changes.h"
 #include "logstore/log_store.h"
 #include "platform/forms/application.h"
 #include "platform/vb/text.h"
@@ -32,7 +33,15 @@ void RecountTallies(forms::Application& app) {
 bool ReloadLogKeepingMemory(forms::Application& app) {
   // The write that failed has told the operator, and its notice stands; writing again here
   // would tell it a second time, in a window that takes the keys typed after the first.
-  const bool loaded = !app.State<LogStore>().FileBehind;
+  bool loaded = !app.State<LogStore>().FileBehind;
+  // A log.txt that another program moved away, replaced or cut short would put what it holds in
+  // place of the log: the log in memory is written in its place instead, what stood there kept
+  // in BACKUP, and the notice says so (or, when that write fails, that the log is in memory).
+  if (loaded && !LogFileAsLeftOrGrown(app)) {
+    std::string error;
+    WriteWholeLog(app, error);
+    loaded = false;
+  }
   if (loaded) LoadLogFile(app);
   RecountTallies(app);
   return loaded;

@@ -24,7 +24,9 @@ void RecountTallies(forms::Application& app);
 // Reads log.txt again and recounts the tallies. When memory holds changes the file lacks (a
 // write failed, and told the operator), memory is kept as it is, nothing is written and the
 // tallies are recounted from it: the next contact, edit or delete writes the whole log, and
-// so does the end of the program. Returns false in that case.
+// so does the end of the program. When another program moved log.txt away, replaced it or cut
+// it short, the log in memory is written in its place (what stood there is kept in BACKUP)
+// instead of being read. Returns false when memory was kept.
 bool ReloadLogKeepingMemory(forms::Application& app);
 
 }  // namespace ks

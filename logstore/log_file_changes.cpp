@@ -28,6 +28,13 @@ bool LogFileAsLeft(forms::Application& app) {
   return !left || io::IdentifyFile(WorkingFile(app, kLogFileName)) == left;
 }
 
+bool LogFileAsLeftOrGrown(forms::Application& app) {
+  const std::optional<io::FileIdentity>& left = app.State<LogFileLeft>().identity;
+  if (!left) return true;
+  const std::optional<io::FileIdentity> now = io::IdentifyFile(WorkingFile(app, kLogFileName));
+  return now && now->device == left->device && now->inode == left->inode && now->size >= left->size;
+}
+
 LogFileCheck KeepChangedLogFile(forms::Application& app) {
   LogFileCheck check;
   if (LogFileAsLeft(app)) return check;

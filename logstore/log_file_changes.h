@@ -22,6 +22,11 @@ void NoteLogFileLeft(forms::Application& app);
 // noted one.
 bool LogFileAsLeft(forms::Application& app);
 
+// Whether log.txt may be read in place of the log in memory: it is the file the log store left,
+// or that same file with more after it (another program's lines appended). One moved away,
+// replaced or cut short is not.
+bool LogFileAsLeftOrGrown(forms::Application& app);
+
 // What the check before a write of the whole log found.
 struct LogFileCheck {
   bool changed = false;        // log.txt is not the file the log store left

@@ -11,6 +11,7 @@
 #include "keying/windows/PhoneFrm.h"
 #include "keying/windows/frmWinKey.h"
 #include "logstore/log_file_format.h"
+#include "logstore/log_file_changes.h"
 #include "logstore/log_rescue.h"
 #include "logstore/log_store.h"
 #include "mainwin/main_window.h"
@@ -137,8 +138,9 @@ void MainWindow::mnuRestore_Click() {
     return;
   }
   // The restored file is the log now, in place of the one in memory, as the operator agreed:
-  // contacts that log.txt lacked are not written over it.
+  // contacts that log.txt lacked are not written over it, and the reload reads it.
   app.State<LogStore>().FileBehind = false;
+  NoteLogFileLeft(app);
   ReloadLog();
 }
 

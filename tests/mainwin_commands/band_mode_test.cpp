@@ -2,6 +2,8 @@
 // the dispatcher: the settings file is rewritten and the log reloaded on every command.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,7 +34,7 @@ class BandModeTest : public MainWindowTest {
   // back, so that a command's rewrite and reload can be seen.
   void PrepareToSeeRewriteAndReload() {
     fs::remove(pref_file());
-    WriteBytes(work() / "log.txt", LogText(5));
+    AppendBytes(work() / "log.txt", LogText(2, 4));
   }
   bool RewroteAndReloaded() { return fs::exists(pref_file()) && store().QSOCount == 5; }
 };
@@ -47,6 +49,40 @@ TEST_F(BandModeTest, BandMenuSelectsStoresAndReloads) {
   EXPECT_EQ(Checked(w), "40/&CW");
   EXPECT_EQ(PrefLine(kBandLine), "\"40\"");
   EXPECT_TRUE(RewroteAndReloaded());
+}
+
+// A reload reads log.txt again only while it is the file the log left, or that file grown;
+// one that another program moved away, replaced or cut short would take the place of the
+// contacts in memory, so the log in memory is written in its place and what stood there kept.
+TEST_F(BandModeTest, ABandChangeAfterLogTxtWasReplacedKeepsEveryContact) {
+  struct Change {
+    const char* what;
+    std::function<std::string(const fs::path& log)> make;  // what then stands at log.txt
+  };
+  const Change changes[] = {
+      {"moved away", [&](const fs::path& log) { fs::rename(log, work() / "elsewhere.txt"); return std::string(); }},
+      {"replaced by an older copy", [&](const fs::path& log) { WriteBytes(log, LogText(1)); return LogText(1); }},
+      {"cut short in place",
+       [&](const fs::path& log) {
+         fs::resize_file(log, LogText(2).size());
+         return LogText(2);
+       }},
+  };
+  Outfrm& w = Open<Outfrm>();
+  ASSERT_EQ(store().QSOCount, 3);
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    fs::remove_all(data() / "BACKUP");
+    fs::create_directories(data() / "BACKUP");
+    const std::string found = change.make(work() / "log.txt");
+    ASSERT_TRUE(w.mnuBand40Ch.ChooseBy());
+    EXPECT_EQ(store().QSOCount, 3);
+    EXPECT_EQ(ReadBytes(work() / "log.txt"), LogText(3));
+    std::vector<std::string> kept;
+    for (const auto& entry : fs::directory_iterator(data() / "BACKUP")) kept.push_back(ReadBytes(entry.path()));
+    EXPECT_EQ(kept, found.empty() ? std::vector<std::string>{} : std::vector<std::string>{found});
+    EXPECT_NE(w.lblDialog.Caption().find("log.txt changed"), std::string::npos) << w.lblDialog.Caption();
+  }
 }
 
 TEST_F(BandModeTest, ChoosingTheCurrentBandStillRewritesAndReloads) {

@@ -52,7 +52,7 @@ class FileCommandsTest : public MainWindowTest {
   fs::path backup() const { return data() / "BACKUP"; }
   // Five contacts in the log, where the first load found three.
   void GrowLogSinceLoad(MainWindow& w) {
-    WriteBytes(work() / "log.txt", LogText(5));
+    AppendBytes(work() / "log.txt", LogText(2, 4));
     w.ReloadLog();
     ASSERT_EQ(store().QSOCount, 5);
     ASSERT_EQ(store().QSOCountAtLoad, 3);
@@ -79,11 +79,13 @@ TEST_F(FileCommandsTest, NewWithoutYesKeepsTheLogButReloadsAndStores) {
     Outfrm& w = Open<Outfrm>();
     settings().TimeOnTotal = 45;
     fs::remove(pref_file());
-    WriteBytes(work() / "log.txt", LogText(2));
+    // Another contact put into log.txt behind the window's back, so that the reload is seen.
+    const int before = static_cast<int>(store().QSOCount);
+    AppendBytes(work() / "log.txt", LogText(1, before + 1));
     h.dialogs().AnswerInputBox(std::string(answer));
     w.mnuNew.ChooseBy();
-    EXPECT_EQ(ReadBytes(work() / "log.txt"), LogText(2));
-    EXPECT_EQ(store().QSOCount, 2);  // re-read
+    EXPECT_EQ(ReadBytes(work() / "log.txt"), LogText(before + 1));
+    EXPECT_EQ(store().QSOCount, before + 1);  // re-read
     EXPECT_EQ(w.lblttrack.Caption(), "00:00:45");
     EXPECT_EQ(PrefLine(kTimeOnTotalLine), "45");
     EXPECT_TRUE(BackupFiles().empty());

@@ -94,7 +94,7 @@ class InStateMenusTest : public MainWindowTest {
 TEST_F(InStateMenusTest, ColorsStoresTheSettingsAndRedrawsAfterTheWindowCloses) {
   Infrm& w = Open<Infrm>();
   fs::remove(pref_file());
-  WriteBytes(work() / "log.txt", LogText(4));
+  AppendBytes(work() / "log.txt", LogText(1, 4));
   ASSERT_TRUE(w.mnuColors->ChooseBy());
   EXPECT_EQ(view.events.front(), "modal Form6");
   EXPECT_EQ(app().FindForm("Form6"), nullptr);

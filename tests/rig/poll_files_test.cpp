@@ -18,19 +18,25 @@ namespace fs = std::filesystem;
 
 TEST(PollFileFailures, AFileThatFailsWhenTheRadioMovesIsToldInANotice) {
   const auto log = [](RigBench& b) { return b.dir() / "log.txt"; };
+  const std::string unreadable = "K3XYZ,\"Adams\"\r\n";  // a line added in place, by another program
   const struct {
     const char* name;
     std::function<void(RigBench&)> spoil;
     std::function<void(RigBench&)> mend;
     const char* notice;
+    // The notice stays after the mend: a log.txt written again from memory is told until a
+    // new log is started.
+    bool stands;
   } cases[] = {
       {"QSOpref.txt cannot be written", [](RigBench& b) { fs::create_directory(b.dir() / "QSOpref.txt"); },
-       [](RigBench& b) { fs::remove(b.dir() / "QSOpref.txt"); }, "QSOpref.txt not saved!"},
-      {"log.txt gone", [&](RigBench& b) { fs::remove(log(b)); }, [](RigBench& b) { b.WriteLog(3); },
-       "log.txt could not be read!"},
+       [](RigBench& b) { fs::remove(b.dir() / "QSOpref.txt"); }, "QSOpref.txt not saved!", false},
+      // Gone under the program: the log in memory is written in its place, not read.
+      {"log.txt gone", [&](RigBench& b) { fs::remove(log(b)); }, [](RigBench&) {}, "log.txt changed: rewritten",
+       true},
       {"log.txt with a line that cannot be read",
-       [&](RigBench& b) { WriteBytes(log(b), ReadBytes(log(b)) + "K3XYZ,\"Adams\"\r\n"); },
-       [](RigBench& b) { b.WriteLog(3); }, "log.txt could not be read!"},
+       [&](RigBench& b) { AppendBytes(log(b), unreadable); },
+       [&](RigBench& b) { fs::resize_file(log(b), fs::file_size(log(b)) - unreadable.size()); },
+       "log.txt could not be read!", false},
   };
   for (const auto& c : cases) {
     RigBench bench;
@@ -56,8 +62,10 @@ TEST(PollFileFailures, AFileThatFailsWhenTheRadioMovesIsToldInANotice) {
     bench.radio.hertz = 14025000;
     bench.PollCycle();
     EXPECT_EQ(bench.settings().CurrentBand, "20") << c.name;
-    EXPECT_EQ(window.lblDialog.Caption().find(c.notice), std::string::npos) << c.name << ": "
-                                                                          << window.lblDialog.Caption();
+    EXPECT_EQ(window.lblDialog.Caption().find(c.notice) != std::string::npos, c.stands)
+        << c.name << ": " << window.lblDialog.Caption();
+    EXPECT_EQ(bench.app().State<LogStore>().Records[3].LogCall, "K3XYZ") << c.name;
+    EXPECT_EQ(ReadBytes(log(bench)).find("Adams"), std::string::npos) << c.name << ": log.txt lacks the log";
     EXPECT_EQ(bench.dialogs().message_boxes.size(), boxes) << c.name;
     EXPECT_EQ(bench.app().State<LogStore>().QSOCount, 3) << c.name;
   }

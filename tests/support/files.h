@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <limits>
 #include <string>
 
@@ -21,6 +22,13 @@ inline std::string ReadBytes(const std::filesystem::path& path) {
 
 inline void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
   EXPECT_TRUE(io::WriteFileAtomic(path, bytes).ok()) << path;
+}
+
+// Adds `bytes` at the end of the file at `path`, in place, as another program appending to it.
+inline void AppendBytes(const std::filesystem::path& path, const std::string& bytes) {
+  std::ofstream file(path, std::ios::binary | std::ios::app);
+  file << bytes;
+  EXPECT_TRUE(file.flush().good()) << path;
 }
 
 // Copies the supplied file `name` into `folder`.
