@@ -36,6 +36,7 @@
 #include "startup/notices.h"
 #include "startup/user_folders.h"
 #include "station/station_settings.h"
+#include "tests/keying/simulated_winkeyer.h"
 #include "tests/support/files.h"
 #include "tests/support/temp_dir.h"
 
@@ -166,7 +167,10 @@ class SimulatedParallelPort final : public io::ParallelPort {
 class RecordingDevices final : public KeyingDevices {
  public:
   RecordingDevices(forms::Application& app, const io::Clock& clock) : app_(app), clock_(clock) {}
-  std::unique_ptr<io::SerialPort> NewSerialPort() override { return io::MakePosixSerialPort(app_.Settings()); }
+  // A simulated WinKeyer on the port's device answers each write before it returns.
+  std::unique_ptr<io::SerialPort> NewSerialPort() override {
+    return std::make_unique<KeyerLine>(io::MakePosixSerialPort(app_.Settings()), app_.Settings());
+  }
   std::unique_ptr<KeyLine> ModemLine(io::SerialPort& port, ModemSignal signal) override {
     if (!modem_lines) return SerialPortLine(port, signal);
     return std::make_unique<RecordingLine>(signal == ModemSignal::DTR ? "DTR" : "RTS", transitions, waits, &port);

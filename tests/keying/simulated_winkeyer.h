@@ -2,23 +2,33 @@
 // A WinKeyer at the far end of a real pseudo-terminal, written from the keyer's protocol
 // description: it answers the echo test and the host open (with its version), takes the
 // immediate commands with their values, and for each character it is given reports busy,
-// echoes the character and reports idle (for two merged letters, busy and idle). It can also answer the open with a full buffer and
-// then fall silent, mismatch the echo, say nothing at all, or be unplugged. Every byte it
-// receives is kept for the test to compare.
+// echoes the character and reports idle (for two merged letters, busy and idle). It can also
+// answer the open with a full buffer and then fall silent, mismatch the echo, say nothing at
+// all, or be unplugged. Every byte it receives is kept for the test to compare.
+//
+// The keyer has no thread of its own: it answers on the program's thread, inside each write
+// the program makes through a KeyerLine port (below), and the answer is in the program's
+// receive buffer before the write returns. So what the program reads never depends on how
+// soon a thread of the test is run, however busy the machine.
 #include <fcntl.h>
 #include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdlib>
-#include <mutex>
+#include <map>
+#include <memory>
 #include <string>
-#include <thread>
+#include <string_view>
+#include <utility>
+
+#include "platform/io/serial_port.h"
+#include "platform/io/settings_store.h"
+#include "tests/support/pty_peer.h"
 
 namespace ks::testing {
+
 
 // Bytes as "00 04 55": what the tests compare.
 inline std::string Hex(const std::string& bytes) {
@@ -47,90 +57,164 @@ class SimulatedWinKeyer {
     ::tcgetattr(master_, &t);
     ::cfmakeraw(&t);
     ::tcsetattr(master_, TCSANOW, &t);
-    thread_ = std::thread([this] { Run(); });
+    Plugged()[slave_path_] = this;
   }
-  ~SimulatedWinKeyer() { Unplug(); }
+  ~SimulatedWinKeyer() {
+    Unplug();
+    if (held_slave_ >= 0) ::close(held_slave_);
+  }
   SimulatedWinKeyer(const SimulatedWinKeyer&) = delete;
   SimulatedWinKeyer& operator=(const SimulatedWinKeyer&) = delete;
 
   const std::string& SlavePath() const { return slave_path_; }
 
-  // Every byte received so far, once at least `count` have come (or after two seconds).
+  // The keyer plugged in at `path`, if any.
+  static SimulatedWinKeyer* At(const std::string& path) {
+    const auto found = Plugged().find(path);
+    return found != Plugged().end() ? found->second : nullptr;
+  }
+
+  // Every byte received so far, once at least `count` have come (or after ten seconds).
   std::string Received(std::size_t count = 0) {
-    std::unique_lock lock(mutex_);
-    arrived_.wait_for(lock, std::chrono::seconds(2), [&] { return received_.size() >= count; });
+    Take(count);
     return received_;
   }
 
-  // The keyer's cable pulled: the far end of the line is gone.
+  std::size_t ReceivedSoFar() const { return received_.size(); }
+
+  // Takes what the program wrote, waiting until `count` bytes have come in all, and answers
+  // every whole command; gives the number of bytes answered.
+  std::size_t Take(std::size_t count) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    std::size_t answered = 0;
+    do {
+      answered += ReadAndAnswer();
+      if (received_.size() >= count) break;
+      pollfd p{master_, POLLIN, 0};
+      ::poll(&p, 1, 10);
+    } while (master_ >= 0 && std::chrono::steady_clock::now() < deadline);
+    return answered;
+  }
+
+  // The keyer's cable pulled: the far end of the line is gone, and its path with it for as
+  // long as this keyer lives (HoldPtyNumber).
   void Unplug() {
-    stop_ = true;
-    if (thread_.joinable()) thread_.join();
-    if (master_ >= 0) ::close(master_);
+    if (master_ < 0) return;
+    Plugged().erase(slave_path_);
+    held_slave_ = HoldPtyNumber(slave_path_);
+    ::close(master_);
     master_ = -1;
   }
 
  private:
-  void Run() {
-    std::string pending;
-    while (!stop_) {
-      pollfd p{master_, POLLIN, 0};
-      if (::poll(&p, 1, 5) <= 0) continue;
-      char buffer[256];
-      const ssize_t n = ::read(master_, buffer, sizeof buffer);
-      if (n <= 0) continue;
-      pending.append(buffer, static_cast<std::size_t>(n));
-      {
-        std::lock_guard lock(mutex_);
-        received_.append(buffer, static_cast<std::size_t>(n));
-      }
-      arrived_.notify_all();
-      Answer(pending);
-    }
+  static std::map<std::string, SimulatedWinKeyer*>& Plugged() {
+    static std::map<std::string, SimulatedWinKeyer*> keyers;
+    return keyers;
   }
 
-  // Takes whole commands from the front of `pending` and answers them.
-  void Answer(std::string& pending) {
+  std::size_t ReadAndAnswer() {
+    std::size_t answered = 0;
+    char buffer[256];
+    ssize_t n = 0;
+    while (master_ >= 0 && (n = ::read(master_, buffer, sizeof buffer)) > 0) {
+      pending_.append(buffer, static_cast<std::size_t>(n));
+      received_.append(buffer, static_cast<std::size_t>(n));
+      answered += Answer(pending_);
+    }
+    return answered;
+  }
+
+  // Takes whole commands from the front of `pending` and answers them; the bytes sent.
+  std::size_t Answer(std::string& pending) {
+    std::size_t sent = 0;
     while (!pending.empty()) {
       const auto code = static_cast<unsigned char>(pending[0]);
       std::size_t length = 1;
       if (code == 0x00) length = pending.size() >= 2 && pending[1] == 0x04 ? 3 : 2;
       else if (code == 0x04 || code == 0x1B) length = 3;
       else if (code == 0x02 || code == 0x03 || code == 0x09 || code == 0x0E || code == 0x17) length = 2;
-      if (pending.size() < length) return;
+      if (pending.size() < length) break;
       const std::string command = pending.substr(0, length);
       pending.erase(0, length);
       if (behaviour_ == Behaviour::Mute || silent_) continue;
       if (code == 0x00 && command[1] == 0x04) {
-        Send(std::string(1, behaviour_ == Behaviour::WrongEcho ? static_cast<char>(command[2] + 1) : command[2]));
+        sent += Send(std::string(1, behaviour_ == Behaviour::WrongEcho ? static_cast<char>(command[2] + 1) : command[2]));
       } else if (code == 0x00 && command[1] == 0x02) {
         std::string reply(1, static_cast<char>(version_));
         if (behaviour_ == Behaviour::FullThenSilent) {
           reply += static_cast<char>(0xC5);  // busy, buffer nearly full
           silent_ = true;
         }
-        Send(reply);
+        sent += Send(reply);
       } else if (code == 0x1B) {
         // Two letters merged into one sign: busy while it is sent, then idle.
-        Send(std::string{static_cast<char>(0xC4), static_cast<char>(0xC0)});
+        sent += Send(std::string{static_cast<char>(0xC4), static_cast<char>(0xC0)});
       } else if (code >= 0x20 && code < 0x80) {
-        Send(std::string{static_cast<char>(0xC4), static_cast<char>(code), static_cast<char>(0xC0)});
+        sent += Send(std::string{static_cast<char>(0xC4), static_cast<char>(code), static_cast<char>(0xC0)});
       }
     }
+    return sent;
   }
 
-  void Send(const std::string& bytes) { (void)!::write(master_, bytes.data(), bytes.size()); }
+  std::size_t Send(const std::string& bytes) {
+    const ssize_t n = ::write(master_, bytes.data(), bytes.size());
+    return n > 0 ? static_cast<std::size_t>(n) : 0;
+  }
 
   Behaviour behaviour_;
   unsigned char version_;
   bool silent_ = false;
   int master_ = -1;
+  int held_slave_ = -1;
   std::string slave_path_;
-  std::atomic<bool> stop_{false};
-  std::thread thread_;
-  std::mutex mutex_;
-  std::condition_variable arrived_;
+  std::string pending_;
   std::string received_;
+};
+
+// A serial port that lets the keyer plugged in at its device answer each write before the
+// write returns: the answer is in the port's receive buffer by then (or after ten seconds, a
+// line that stopped moving). Every other call is the port's own.
+class KeyerLine final : public io::SerialPort {
+ public:
+  KeyerLine(std::unique_ptr<io::SerialPort> port, const io::SettingsStore& store) : port_(std::move(port)), store_(store) {}
+
+  io::SerialResult Write(std::string_view bytes) override {
+    SimulatedWinKeyer* keyer = SimulatedWinKeyer::At(io::SerialDevicePath(store_, port_->PortNumber()));
+    int waiting = 0;
+    if (keyer != nullptr) port_->BytesWaiting(waiting);
+    io::SerialResult written = port_->Write(bytes);
+    if (!written || keyer == nullptr) return written;
+    const int answered = static_cast<int>(keyer->Take(keyer->ReceivedSoFar() + bytes.size()));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (int now = 0; port_->BytesWaiting(now) && now < waiting + answered;) {
+      if (std::chrono::steady_clock::now() >= deadline) break;
+      ::usleep(100);
+    }
+    return written;
+  }
+
+  io::SerialResult SetPortNumber(int number) override { return port_->SetPortNumber(number); }
+  int PortNumber() const override { return port_->PortNumber(); }
+  io::SerialResult SetSettings(std::string_view text) override { return port_->SetSettings(text); }
+  std::string Settings() const override { return port_->Settings(); }
+  io::SerialResult SetHandshake(io::Handshake handshake) override { return port_->SetHandshake(handshake); }
+  io::Handshake GetHandshake() const override { return port_->GetHandshake(); }
+  io::SerialResult SetDtr(bool on) override { return port_->SetDtr(on); }
+  io::SerialResult SetRts(bool on) override { return port_->SetRts(on); }
+  bool Dtr() const override { return port_->Dtr(); }
+  bool Rts() const override { return port_->Rts(); }
+  bool HasModemLines() const override { return port_->HasModemLines(); }
+  io::SerialResult Open() override { return port_->Open(); }
+  bool IsOpen() const override { return port_->IsOpen(); }
+  void Close() override { port_->Close(); }
+  io::SerialResult Read(std::string& bytes) override { return port_->Read(bytes); }
+  io::SerialResult DiscardInput() override { return port_->DiscardInput(); }
+  io::SerialResult BytesWaiting(int& count) override { return port_->BytesWaiting(count); }
+  io::SerialResult OutputPending(int& count) override { return port_->OutputPending(count); }
+
+ private:
+  std::unique_ptr<io::SerialPort> port_;
+  const io::SettingsStore& store_;
 };
 
 }  // namespace ks::testing

@@ -3,9 +3,7 @@
 // keyer sends that mean nothing.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
-#include <thread>
 #include <string>
 
 #include "platform/io/serial_port.h"
@@ -24,7 +22,7 @@ class WinKeyerProtocol : public ::testing::Test {
   // A keyer object whose port kPort is the simulator's line.
   std::unique_ptr<io::WinKeyer> KeyerOn(const std::string& device) {
     store.SaveSetting("Keystone", "SerialPorts", "Port" + std::to_string(kPort), device);
-    return std::make_unique<io::WinKeyer>(io::MakePosixSerialPort(store), 200);
+    return std::make_unique<io::WinKeyer>(std::make_unique<KeyerLine>(io::MakePosixSerialPort(store), store), 200);
   }
   TempDir dir;
   io::IniSettingsStore store{dir.path()};
@@ -97,15 +95,9 @@ TEST_F(WinKeyerProtocol, TheStatusFollowsWhatTheKeyerReports) {
   ASSERT_EQ(keyer->Open(version, kPort), io::kWinKeySuccess);
   EXPECT_EQ(keyer->GetStatus(), 0);
   keyer->Char('E');
-  sim.Received(6);
   // The keyer reports busy, echoes the character and reports idle: then it is idle again.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-  while (keyer->StatusesSeen() < 2 && std::chrono::steady_clock::now() < deadline) {
-    keyer->GetStatus();
-    std::this_thread::yield();
-  }
-  EXPECT_EQ(keyer->StatusesSeen(), 2);
   EXPECT_EQ(keyer->GetStatus(), 0);
+  EXPECT_EQ(keyer->StatusesSeen(), 2);
 }
 
 TEST_F(WinKeyerProtocol, AFullKeyerSaysSoAndAnUnpluggedOneFails) {

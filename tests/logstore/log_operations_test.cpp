@@ -28,13 +28,15 @@ std::vector<LogBytes> CorpusLogs() {
   return logs;
 }
 
-// Only the logs that read: a log that is refused is the loader's tests' concern.
-std::vector<LogBytes> LogsThatLoad() {
+// Only the logs that read: a log that is refused is the loader's tests' concern. With
+// `records_only`, only those that hold at least one record.
+std::vector<LogBytes> LogsThatLoad(bool records_only = false) {
   std::vector<LogBytes> logs = EdgeLogs();
   for (LogBytes& log : CorpusLogs()) logs.push_back(std::move(log));
-  std::erase_if(logs, [](const LogBytes& log) {
+  std::erase_if(logs, [records_only](const LogBytes& log) {
     std::vector<LogRecord> records(1);
-    return !ParseLogText(log.bytes, records).ok;
+    const LogParseResult read = ParseLogText(log.bytes, records);
+    return !read.ok || (records_only && read.count == 0);
   });
   return logs;
 }
@@ -90,9 +92,12 @@ TEST_P(LogOperations, AnAppendKeepsTheFileBeforeItAndReadsAsOneRecordMore) {
   ExpectNothingTold();
 }
 
-TEST_P(LogOperations, AnEditOrADeleteChangesThatRecordOnly) {
+// Over the logs that have a record to change.
+class LogEdits : public LogOperations {};
+
+TEST_P(LogEdits, AnEditOrADeleteChangesThatRecordOnly) {
   std::vector<LogRecord> expected = LoadParam();
-  if (expected.empty()) GTEST_SKIP() << "no record to change";
+  ASSERT_FALSE(expected.empty()) << "no record to change";
   const std::size_t middle = expected.size() / 2;
   store().Records[middle + 1].LogCounty = "Butler";
   expected[middle].LogCounty = "Butler";
@@ -152,6 +157,7 @@ std::string CaseName(const ::testing::TestParamInfo<LogBytes>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Logs, LogOperations, ::testing::ValuesIn(LogsThatLoad()), CaseName);
+INSTANTIATE_TEST_SUITE_P(LogsWithRecords, LogEdits, ::testing::ValuesIn(LogsThatLoad(true)), CaseName);
 
 }  // namespace
 }  // namespace ks::testing

@@ -195,6 +195,19 @@ TEST_F(SerialPortTest, WritingToAVanishedDeviceFails) {
   EXPECT_FALSE(port_->IsOpen());
 }
 
+// A device that has gone stays gone while other lines come and go: the pseudo-terminal
+// opened next (here, or by a test running beside this one) never takes its path.
+TEST_F(SerialPortTest, AVanishedDeviceCannotBeOpenedAgainWhileOtherLinesAreMade) {
+  ASSERT_TRUE(port_->Open().ok());
+  port_->Close();
+  peer_.Hangup();
+  ks::testing::PtyPeer next;
+  EXPECT_NE(next.SlavePath(), peer_.SlavePath());
+  const SerialResult opened = port_->Open();
+  EXPECT_FALSE(opened.ok());
+  EXPECT_NE(opened.error.find(peer_.SlavePath()), std::string::npos) << opened.error;
+}
+
 TEST_F(SerialPortTest, OperationsOnAClosedPortFail) {
   std::string got;
   int count = 0;

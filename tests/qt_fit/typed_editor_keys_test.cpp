@@ -11,6 +11,7 @@
 #include <ostream>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "logstore/county_table.h"
@@ -218,15 +219,28 @@ std::vector<std::string> DrawnSequences(std::uint32_t seed, int count) {
   return sequences;
 }
 
-class TypedEditorDrawn : public ::testing::TestWithParam<Editor> {};
+// The sixty draws of each editor, six to a test, so that each test takes seconds even in a
+// sanitizer build on a busy machine.
+constexpr int kDrawsPerEditor = 60;
+constexpr int kDrawsPerSlice = 6;
+
+class TypedEditorDrawn : public ::testing::TestWithParam<std::tuple<Editor, int>> {};
 
 TEST_P(TypedEditorDrawn, EachBurstGivesWhatSlowTypingGives) {
-  for (const std::string& keys : DrawnSequences(GetParam() == Editor::kInState ? 17 : 29, 60))
-    ExpectBurstAsTypedSlowly(GetParam(), keys);
+  const auto [kind, slice] = GetParam();
+  const std::vector<std::string> draws = DrawnSequences(kind == Editor::kInState ? 17 : 29, kDrawsPerEditor);
+  for (int i = slice * kDrawsPerSlice; i < (slice + 1) * kDrawsPerSlice; ++i)
+    ExpectBurstAsTypedSlowly(kind, draws[static_cast<std::size_t>(i)]);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothEditors, TypedEditorDrawn, ::testing::Values(Editor::kInState, Editor::kOutOfState),
-                         [](const auto& info) { return info.param == Editor::kInState ? "DEEditInfrm" : "DEEditOut"; });
+INSTANTIATE_TEST_SUITE_P(BothEditors, TypedEditorDrawn,
+                         ::testing::Combine(::testing::Values(Editor::kInState, Editor::kOutOfState),
+                                            ::testing::Range(0, kDrawsPerEditor / kDrawsPerSlice)),
+                         [](const auto& info) {
+                           const int first = std::get<1>(info.param) * kDrawsPerSlice;
+                           return std::string(std::get<0>(info.param) == Editor::kInState ? "DEEditInfrm" : "DEEditOut") +
+                                  "_draws" + std::to_string(first) + "to" + std::to_string(first + kDrawsPerSlice - 1);
+                         });
 
 }  // namespace
 }  // namespace ks::testing

@@ -17,6 +17,16 @@
 
 namespace ks::testing {
 
+// Opens the slave end at `slave_path` and gives its descriptor, for a far end about to close
+// its master. With the master gone the path is gone too, but the kernel frees a line's number
+// only when its last descriptor closes, and hands the lowest free number to the next
+// posix_openpt anywhere on the machine: without this hold, a test that opens the path of an
+// unplugged device could find another process's pseudo-terminal there (a simulated keyer of a
+// test running beside it, which even answers). Close the descriptor when the test is done.
+inline int HoldPtyNumber(const std::string& slave_path) {
+  return ::open(slave_path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+}
+
 class PtyPeer {
  public:
   PtyPeer() {
@@ -32,7 +42,10 @@ class PtyPeer {
     ::cfmakeraw(&t);
     ::tcsetattr(master_, TCSANOW, &t);
   }
-  ~PtyPeer() { Hangup(); }
+  ~PtyPeer() {
+    Hangup();
+    if (held_slave_ >= 0) ::close(held_slave_);
+  }
   PtyPeer(const PtyPeer&) = delete;
   PtyPeer& operator=(const PtyPeer&) = delete;
 
@@ -83,9 +96,12 @@ class PtyPeer {
     return t;
   }
 
-  // Closes the master: to the program, the device has gone away.
+  // Closes the master: to the program, the device has gone away. The line's number stays
+  // taken until the peer ends (see HoldPtyNumber), so the path cannot come back meanwhile.
   void Hangup() {
-    if (master_ >= 0) ::close(master_);
+    if (master_ < 0) return;
+    held_slave_ = HoldPtyNumber(slave_path_);
+    ::close(master_);
     master_ = -1;
   }
 
@@ -113,6 +129,7 @@ class PtyPeer {
   }
 
   int master_ = -1;
+  int held_slave_ = -1;
   std::string slave_path_;
 };
 
