@@ -8,6 +8,7 @@
 #include <deque>
 #include <random>
 
+#include "logstore/log_file_changes.h"
 #include "logstore/log_file_format.h"
 #include "mainwin/windows/Infrm.h"
 #include "mainwin/windows/Outfrm.h"
@@ -158,7 +159,10 @@ void BurstStation::Reset() {
   StationSettings& s = bench_.app().State<StationSettings>();
   if (s.CurrentBand != "20") window_->mnuBand20Ch_Click();
   if (s.CurrentMode != "CW") window_->mnu160_Click();  // the Mode menu's first item, CW
+  // The two contacts every run starts from, taken as the log's own file (as a restore does),
+  // so that the reload reads them rather than keeping the last run's log in memory.
   WriteLog();
+  NoteLogFileLeft(bench_.app());
   window_->ReloadLog();
   window_->ClearEntryFields();
   if (!bench_.app().State<RunState>().LoggedOn) window_->cmdLogOn.Press();

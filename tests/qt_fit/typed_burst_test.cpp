@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "tests/qt_fit/burst_station.h"
@@ -76,9 +77,16 @@ bool OpensAMenu(const std::string& keys) {
   return keys.find("{Alt+B}") != std::string::npos || keys.find("{Alt+M}") != std::string::npos;
 }
 
-void ExpectBurstsAsTypedSlowly(Window kind, bool with_menus) {
+constexpr int kDraws = 150;
+constexpr int kDrawsPerSlice = 25;
+
+// Draws first .. first + kDrawsPerSlice - 1 of the fixed seed's sequences, those that open a
+// menu or those that do not.
+void ExpectBurstsAsTypedSlowly(Window kind, int first, bool with_menus) {
   BurstStation station(kind);
-  for (const std::string& keys : DrawnSequences(OperatorKeys(), 41, 150)) {
+  const std::vector<std::string> draws = DrawnSequences(OperatorKeys(), 41, kDraws);
+  for (int i = first; i < first + kDrawsPerSlice; ++i) {
+    const std::string& keys = draws[static_cast<std::size_t>(i)];
     if (OpensAMenu(keys) != with_menus) continue;
     const std::vector<Stroke> strokes = Strokes(keys);
     const BurstOutcome burst = station.Burst(strokes);
@@ -88,16 +96,27 @@ void ExpectBurstsAsTypedSlowly(Window kind, bool with_menus) {
   }
 }
 
-class TypedBurstDrawn : public ::testing::TestWithParam<Window> {};
+// Each slice of the draws is a test of its own, so that none takes long on a busy machine.
+class TypedBurstDrawn : public ::testing::TestWithParam<std::tuple<Window, int>> {};
 
-TEST_P(TypedBurstDrawn, EachBurstGivesWhatSlowTypingGivesLessTheRefusedLine) { ExpectBurstsAsTypedSlowly(GetParam(), false); }
-
-TEST_P(TypedBurstDrawn, EachBurstThatOpensAMenuGivesWhatSlowTypingGives) {
-  ExpectBurstsAsTypedSlowly(GetParam(), true);
+TEST_P(TypedBurstDrawn, EachBurstGivesWhatSlowTypingGivesLessTheRefusedLine) {
+  const auto [kind, slice] = GetParam();
+  ExpectBurstsAsTypedSlowly(kind, slice * kDrawsPerSlice, false);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothWindows, TypedBurstDrawn, ::testing::Values(Window::kInState, Window::kOutOfState),
-                         [](const auto& info) { return info.param == Window::kInState ? "Infrm" : "Outfrm"; });
+TEST_P(TypedBurstDrawn, EachBurstThatOpensAMenuGivesWhatSlowTypingGives) {
+  const auto [kind, slice] = GetParam();
+  ExpectBurstsAsTypedSlowly(kind, slice * kDrawsPerSlice, true);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWindows, TypedBurstDrawn,
+                         ::testing::Combine(::testing::Values(Window::kInState, Window::kOutOfState),
+                                            ::testing::Range(0, kDraws / kDrawsPerSlice)),
+                         [](const auto& info) {
+                           const int first = std::get<1>(info.param) * kDrawsPerSlice;
+                           return std::string(std::get<0>(info.param) == Window::kInState ? "Infrm" : "Outfrm") +
+                                  "_draws" + std::to_string(first) + "to" + std::to_string(first + kDrawsPerSlice - 1);
+                         });
 
 }  // namespace
 }  // namespace ks::testing
