@@ -169,6 +169,23 @@ class Program {
   std::unique_ptr<Spawned> program_;
 };
 
+// The second row of the recent contacts edited: its call's suffix typed anew in the editor,
+// Enter its Done. The first row, the newest contact, deleted. log.txt refuses both rewrites,
+// and each is told in one message.
+void EditSecondDeleteFirst(Program& program) {
+  ASSERT_TRUE(program.PressRowButton(2, 1));
+  ASSERT_TRUE(program.WaitForTraced("DEEditOut")) << program.Trace();
+  ASSERT_TRUE(program.Keys("Edit Contact Entry", {"End", "BackSpace", "BackSpace", "BackSpace", "x", "y", "z", "Return"}));
+  ASSERT_TRUE(program.WaitForTraced(std::string("MsgBox ") + Program::kWriteError)) << program.Trace();
+  ASSERT_TRUE(program.Answer(Program::kWriteError));
+  ASSERT_TRUE(program.PressRowButton(1, 2));
+  ASSERT_TRUE(program.WaitForTraced("MsgBox Are you sure?")) << program.Trace();
+  ASSERT_TRUE(program.Answer("Are you sure"));  // Yes is the button with the focus
+  ASSERT_TRUE(program.WaitForTraced(std::string("MsgBox ") + Program::kWriteError, 2)) << program.Trace();
+  ASSERT_TRUE(program.Answer(Program::kWriteError));
+  EXPECT_EQ(program.Traced(std::string("MsgBox ") + Program::kWriteError), 2) << program.Trace();
+}
+
 struct EndCase {
   const char* name;
   int signal_number;  // 0: the display goes
@@ -207,21 +224,10 @@ void OutsideEnd::Run(const EndCase& c) {
   ASSERT_TRUE(program.TypeContact("w1abc", "7"));
   ASSERT_TRUE(program.TypeContact("n2def", "9"));
   ASSERT_TRUE(program.TypeContact("k4ghi", "3"));
-  // The second row (N2DEF) edited: its call's suffix typed anew in the editor, Enter its
-  // Done. The first row, the newest contact, deleted. log.txt refuses both rewrites, and each
-  // is told in one message.
-  ASSERT_TRUE(program.PressRowButton(2, 1));
-  ASSERT_TRUE(program.WaitForTraced("DEEditOut")) << program.Trace();
-  ASSERT_TRUE(program.Keys("Edit Contact Entry", {"End", "BackSpace", "BackSpace", "BackSpace", "x", "y", "z", "Return"}));
-  ASSERT_TRUE(program.WaitForTraced(std::string("MsgBox ") + Program::kWriteError)) << program.Trace();
-  ASSERT_TRUE(program.Answer(Program::kWriteError));
-  ASSERT_TRUE(program.PressRowButton(1, 2));
-  ASSERT_TRUE(program.WaitForTraced("MsgBox Are you sure?")) << program.Trace();
-  ASSERT_TRUE(program.Answer("Are you sure"));  // Yes is the button with the focus
-  ASSERT_TRUE(program.WaitForTraced(std::string("MsgBox ") + Program::kWriteError, 2)) << program.Trace();
-  ASSERT_TRUE(program.Answer(Program::kWriteError));
+  EditSecondDeleteFirst(program);
+  if (HasFatalFailure()) return;
   const std::vector<std::string> changed = {"W1ABC", "N2XYZ"};
-  // The contacts are in memory once the help window shows, opened after them, and the end
+  // The changes are in memory once the help window shows, opened after them, and the end
   // comes while its own loop runs.
   ASSERT_TRUE(program.Keys(Program::kMainTitle, {"alt+h"}));
   ASSERT_TRUE(program.WaitForTraced("Form5")) << program.Trace();
