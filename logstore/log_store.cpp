@@ -63,6 +63,7 @@ bool Settle(forms::Application& app, const io::FileResult& result, LogWriteKind 
     if (kind == LogWriteKind::Rewrite) store.FileBehind = false;
     if (!store.FileBehind) {
       store.FileQSOCount = store.QSOCount;
+      store.FileLacksDelete = false;
       app.State<Notices>().Set(kLogNoticeSource, "");
     }
     return true;
@@ -122,6 +123,7 @@ void LoadLogFile(forms::Application& app) {
   }
   store.QSOCount = parsed.count;
   store.FileQSOCount = parsed.count;
+  store.FileLacksDelete = false;
   store.Records.resize(static_cast<std::size_t>(parsed.count) + 1);
   NoteLogFileLeft(app);
   app.State<Notices>().Set(kLogNoticeSource, "");
@@ -162,7 +164,7 @@ bool IsTheLogFile(forms::Application& app, const fs::path& path) {
 }
 
 long UnwrittenContacts(const LogStore& store) {
-  return store.FileBehind ? std::max(store.QSOCount - store.FileQSOCount, 0L) : 0;
+  return store.FileBehind && !store.FileLacksDelete ? std::max(store.QSOCount - store.FileQSOCount, 0L) : 0;
 }
 
 std::string LogBehindNotice(long unwritten) {
@@ -175,6 +177,7 @@ bool DeleteLogRecord(forms::Application& app, long n) {
   if (n < 1 || n > store.QSOCount || static_cast<std::size_t>(n) >= store.Records.size()) return true;
   store.Records.erase(store.Records.begin() + n);
   --store.QSOCount;
+  store.FileLacksDelete = true;  // until log.txt takes the log, which clears it
   return RewriteLogFile(app);
 }
 

@@ -66,6 +66,9 @@ struct LogStore {
   bool FileBehind = false;
   // The records log.txt held after its last good read or write.
   long FileQSOCount = 0;
+  // Set when a delete is among the changes log.txt lacks: the two counts then no longer tell
+  // how many contacts it lacks (the record deleted may have been one it holds).
+  bool FileLacksDelete = false;
 
   LogRecord& Record(long slot);  // grows the slots as needed
 };
@@ -102,8 +105,8 @@ void StartNewLog(forms::Application& app);
 // load; silent when the copy cannot be made.
 void BackupLogFile(forms::Application& app);
 
-// The contacts in memory that log.txt lacks after a failed write (0 when it lacks none, or
-// only an edit or a delete).
+// The contacts in memory that log.txt lacks after a failed write (0 when it lacks none, only
+// an edit, or a delete among its changes, which leaves them uncounted).
 long UnwrittenContacts(const LogStore& store);
 // The notice that stands while the file is behind memory: how many contacts are held in
 // memory only, or that log.txt is not written when an edit or a delete is all it lacks.

@@ -174,6 +174,32 @@ TEST_F(LogWrite, AFullDiskLeavesTheOldFileWholeOnRewrite) {
   EXPECT_EQ(ReadLog(), Lines({edited, b_, c_, d_}));
 }
 
+// A delete among the changes log.txt lacks leaves the contacts it lacks uncounted: the
+// record deleted was one the file holds, so the counts' difference would tell one contact
+// where two are held in memory only.
+TEST_F(LogWrite, ADeleteAmongTheUnwrittenChangesLeavesTheContactsUncounted) {
+  LoadThree();
+  const std::string before = ReadLog();
+  const LogRecord e = Contact("K3EEE", "Erie", 1, "5");
+  {
+    FileSizeLimit disk_full(1);
+    EXPECT_FALSE(Log(d_));
+    EXPECT_EQ(app().State<Notices>().Of(kLogNoticeSource), "1 QSO in memory only!");
+    EXPECT_FALSE(DeleteLogRecord(app(), 2));
+    EXPECT_FALSE(Log(e));
+    EXPECT_EQ(UnwrittenContacts(store()), 0);
+    EXPECT_EQ(app().State<Notices>().Of(kLogNoticeSource), "log.txt not written!");
+  }
+  EXPECT_EQ(ReadLog(), before);
+  ASSERT_TRUE(RewriteLogFile(app()));
+  EXPECT_EQ(ReadLog(), Lines({a_, c_, d_, e}));
+  {
+    FileSizeLimit disk_full(1);  // contacts are counted again once the log is written
+    EXPECT_FALSE(Log(b_));
+    EXPECT_EQ(app().State<Notices>().Of(kLogNoticeSource), "1 QSO in memory only!");
+  }
+}
+
 TEST_F(LogWrite, AWorkingFolderThatIsGoneIsReported) {
   app().State<Folders>().WorkingDir = work() / "gone";
   store().QSOCount = 1;

@@ -1,9 +1,10 @@
 // The real program on a virtual display (Xvfb), driven by keys as an operator drives it
 // (xdotool), its working folder on a small disk that fills up while contacts are typed, so
-// that the last of them are held in memory only. Then it is ended from outside: by SIGTERM
-// (a logout, a shutdown), SIGHUP, SIGINT, or by its display going away. Every contact must be
-// on the disk afterwards: in the rescue file of the BACKUP folder, or in log.txt when the disk
-// has room again by then.
+// that they are held in memory only; then one of them is edited in the contact editor and
+// another deleted from the recent-contacts list, log.txt refusing both. Then it is ended from
+// outside: by SIGTERM (a logout, a shutdown), SIGHUP, SIGINT, or by its display going away.
+// Every change must be on the disk afterwards: in the rescue file of the BACKUP folder, or in
+// log.txt when the disk has room again by then.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
@@ -106,10 +107,19 @@ class Program {
   Spawned& process() { return *program_; }
   std::string Trace() const { return ReadIfThere(trace_); }
   std::string Told() const { return ReadIfThere(err_); }
-  bool WaitForTraced(const std::string& line) {
-    return Spawned::Until([&] { return Trace().find(line + "\n") != std::string::npos || !program_->Running(); },
-                          seconds(60)) &&
-           Trace().find(line + "\n") != std::string::npos;
+  // How many times the trace holds `line`.
+  int Traced(const std::string& line) const {
+    const std::string trace = "\n" + Trace();
+    int times = 0;
+    for (std::size_t at = trace.find("\n" + line + "\n"); at != std::string::npos;
+         at = trace.find("\n" + line + "\n", at + 1))
+      ++times;
+    return times;
+  }
+  // Waits until the trace holds `line` `times` times.
+  bool WaitForTraced(const std::string& line, int times = 1) {
+    return Spawned::Until([&] { return Traced(line) >= times || !program_->Running(); }, seconds(60)) &&
+           Traced(line) >= times;
   }
   // Keys struck into the window titled `title` once it shows, as xdotool names them.
   bool Keys(const std::string& title, const std::vector<std::string>& keys) {
@@ -120,6 +130,13 @@ class Program {
     return Xdotool({"xdotool", "search", "--sync", "--onlyvisible", "--name", title, "windowfocus", "--sync"}) &&
            Xdotool(strike);
   }
+  // Waits until no window titled `title` shows.
+  bool WaitForGone(const std::string& title) {
+    return Spawned::Until([&] { return !Xdotool({"xdotool", "search", "--onlyvisible", "--name", title}); },
+                          seconds(60));
+  }
+  // Enter struck into the message box titled `title` once it shows, and the box gone.
+  bool Answer(const std::string& title) { return Keys(title, {"Return"}) && WaitForGone(title); }
   bool Xdotool(const std::vector<std::string>& args) {
     Spawned xdotool(args, {{"DISPLAY", display_}}, fs::path(), err_.parent_path() / "xdotool.txt");
     return xdotool.Wait(seconds(60)) && WIFEXITED(xdotool.status()) && WEXITSTATUS(xdotool.status()) == 0;
@@ -131,7 +148,19 @@ class Program {
     keys.push_back("Return");
     return Keys(kMainTitle, keys);
   }
+  // The row `row` (1 the newest) of the recent-contacts list chosen by keys, and the button
+  // `tabs` tab stops after the list pressed by Enter: the entry line's four boxes and the
+  // list's switch come before the list, then Edit and Delete.
+  bool PressRowButton(int row, int tabs) {
+    std::vector<std::string> keys(5, "Tab");
+    keys.push_back("Home");
+    keys.insert(keys.end(), static_cast<std::size_t>(row - 1), "Down");
+    keys.insert(keys.end(), static_cast<std::size_t>(tabs), "Tab");
+    keys.push_back("Return");
+    return Keys(kMainTitle, keys);
+  }
   static constexpr const char* kMainTitle = "Pennsylvania QSO Party";
+  static constexpr const char* kWriteError = "Log File Error";
 
  private:
   fs::path trace_;
@@ -139,6 +168,23 @@ class Program {
   std::string display_;
   std::unique_ptr<Spawned> program_;
 };
+
+// The second row of the recent contacts edited: its call's suffix typed anew in the editor,
+// Enter its Done. The first row, the newest contact, deleted. log.txt refuses both rewrites,
+// and each is told in one message.
+void EditSecondDeleteFirst(Program& program) {
+  ASSERT_TRUE(program.PressRowButton(2, 1));
+  ASSERT_TRUE(program.WaitForTraced("DEEditOut")) << program.Trace();
+  ASSERT_TRUE(program.Keys("Edit Contact Entry", {"End", "BackSpace", "BackSpace", "BackSpace", "x", "y", "z", "Return"}));
+  ASSERT_TRUE(program.WaitForTraced(std::string("MsgBox ") + Program::kWriteError)) << program.Trace();
+  ASSERT_TRUE(program.Answer(Program::kWriteError));
+  ASSERT_TRUE(program.PressRowButton(1, 2));
+  ASSERT_TRUE(program.WaitForTraced("MsgBox Are you sure?")) << program.Trace();
+  ASSERT_TRUE(program.Answer("Are you sure"));  // Yes is the button with the focus
+  ASSERT_TRUE(program.WaitForTraced(std::string("MsgBox ") + Program::kWriteError, 2)) << program.Trace();
+  ASSERT_TRUE(program.Answer(Program::kWriteError));
+  EXPECT_EQ(program.Traced(std::string("MsgBox ") + Program::kWriteError), 2) << program.Trace();
+}
 
 struct EndCase {
   const char* name;
@@ -175,11 +221,13 @@ void OutsideEnd::Run(const EndCase& c) {
   ASSERT_TRUE(program.Keys("Open existing log", {"Return"})) << ReadIfThere(home.path() / "xdotool.txt");
   ASSERT_TRUE(program.WaitForTraced("Outfrm")) << program.Trace() << program.Told();
   SmallDisk::FillUp(work.path());
-  const std::vector<std::string> typed = {"W1ABC", "N2DEF", "K4GHI"};
   ASSERT_TRUE(program.TypeContact("w1abc", "7"));
   ASSERT_TRUE(program.TypeContact("n2def", "9"));
   ASSERT_TRUE(program.TypeContact("k4ghi", "3"));
-  // The contacts are in memory once the help window shows, opened after them, and the end
+  EditSecondDeleteFirst(program);
+  if (HasFatalFailure()) return;
+  const std::vector<std::string> changed = {"W1ABC", "N2XYZ"};
+  // The changes are in memory once the help window shows, opened after them, and the end
   // comes while its own loop runs.
   ASSERT_TRUE(program.Keys(Program::kMainTitle, {"alt+h"}));
   ASSERT_TRUE(program.WaitForTraced("Form5")) << program.Trace();
@@ -201,19 +249,25 @@ void OutsideEnd::Run(const EndCase& c) {
   for (const auto& entry : fs::directory_iterator(backup))
     if (entry.path().filename().string().rfind(kUnwrittenLogPrefix, 0) == 0) rescued.push_back(entry.path());
   if (c.room_made) {
-    EXPECT_EQ(CallsIn(work.path() / "log.txt"), typed) << program.Told();
+    EXPECT_EQ(CallsIn(work.path() / "log.txt"), changed) << program.Told();
     EXPECT_TRUE(rescued.empty());
     EXPECT_EQ(program.Told().find("could not be written"), std::string::npos) << program.Told();
     return;
   }
   ASSERT_EQ(rescued.size(), 1u) << program.Told();
-  EXPECT_EQ(CallsIn(rescued[0]), typed);
-  EXPECT_NE(program.Told().find("3 contacts could not be written to the log file"), std::string::npos)
+  EXPECT_EQ(CallsIn(rescued[0]), changed);
+  // A delete among the changes leaves no count of contacts to tell.
+  EXPECT_NE(program.Told().find("The latest changes to the log could not be written to the log file\n" +
+                                (work.path() / "log.txt").string() + "\nNo space left on device\n"),
+            std::string::npos)
       << program.Told();
-  EXPECT_NE(program.Told().find(rescued[0].string()), std::string::npos) << program.Told();
+  EXPECT_NE(program.Told().find("The whole log, those changes included, has been written to\n" +
+                                rescued[0].string() + "\n"),
+            std::string::npos)
+      << program.Told();
 }
 
-TEST_P(OutsideEnd, EveryContactHeldInMemoryIsOnTheDiskAfterTheEnd) {
+TEST_P(OutsideEnd, EveryChangeHeldInMemoryIsOnTheDiskAfterTheEnd) {
   SmallDisk::Run(work.path(), 64 * 1024, [&] { Run(GetParam()); });
 }
 
