@@ -6,20 +6,25 @@
 # (apt-get install xvfb openbox xdotool x11-utils imagemagick).
 #
 #   python3 scripts/starved_typing.py [--exe build/rel/app/keystone] [--runs 3]
-#       [--window out|in] [--stops] [--load N] [--screenshot FILE]
+#       [--window out|in] [--stops] [--load N] [--delay MS] [--pause S] [--screenshot FILE]
 #
 # --window out: the out-of-state window; each run types 20 lines of the Mode menu by its
 #   access key, then p or c, then a contact ("{Alt+M}p k1moa 5 york {Enter}", ...).
-# --window in:  the in-state window; each run types 150 contacts, 17 of them duplicates,
-#   with a change of band by the Band menu (Alt+B, Down ..., Enter) every 30 contacts.
+# --window in:  the in-state window; each run types 150 contacts, some of them duplicates
+#   (refused by their Enter), with a change of band by the Band menu (Alt+B, Down ...,
+#   Enter) every 30 contacts.
 # --stops: the program is stopped for 50 ms of every 100 ms (SIGSTOP / SIGCONT) while typed.
 # --load N: N busy loops (`yes > /dev/null`) run while typed.
+# --delay MS, --pause S: milliseconds from key to key (8) and seconds between lines (0); a slow
+#   typist (--delay 100 --pause 4) gives what the fast runs are compared with by eye.
 #
 # The program starts once over an empty log; each run types calls of its own. After a run
 # the script waits until the program is idle and compares the contacts the run added to
 # log.txt with what was typed (call, serial, state or country, county, band and mode), and
 # prints the count of contacts right and what differs.
 import argparse
+import contextlib
+import difflib
 import os
 import random
 import shutil
@@ -123,7 +128,7 @@ def in_state_run(run):
             lines.append((keys, None))
         if n % 9 == 4 and worked:
             call, state, county, b = draw.choice(worked)
-            if b == band:  # worked on this band already: refused as a duplicate
+            if b == band:  # worked on this band already: refused as a duplicate by its Enter
                 lines.append((key_names(f"{call} {draw.randint(1, 99)} {state} {county}".rstrip() + "\r"), None))
                 continue
         letters = "".join(draw.choice("abcdefghijklmnopqrstuvwxyz") for _ in range(3))
@@ -140,13 +145,14 @@ def in_state_run(run):
 
 
 def compare(expected, got):
+    """Contacts stored as typed, and what differs (typed lines matched with stored ones in order)."""
     want = [e for _, e in expected if e is not None]
-    right = sum(1 for w, g in zip(want, got) if w == g)
-    diffs = [f"  typed {w}, stored {g}" for w, g in zip(want, got) if w != g]
-    if len(got) > len(want):
-        diffs += [f"  stored more: {g}" for g in got[len(want):]]
-    if len(got) < len(want):
-        diffs += [f"  not stored: {w}" for w in want[len(got):]]
+    matcher = difflib.SequenceMatcher(a=want, b=got, autojunk=False)
+    right = sum(block.size for block in matcher.get_matching_blocks())
+    diffs = []
+    for tag, i1, i2, j1, j2 in matcher.get_opcodes():
+        if tag != "equal":
+            diffs.append(f"  typed {want[i1:i2]}, stored {got[j1:j2]}")
     return right, len(want), diffs
 
 
@@ -172,6 +178,8 @@ def main():
     p.add_argument("--stops", action="store_true")
     p.add_argument("--load", type=int, default=0)
     p.add_argument("--display", default=":99")
+    p.add_argument("--delay", type=int, default=8, help="milliseconds from key to key")
+    p.add_argument("--pause", type=float, default=0, help="seconds between lines")
     p.add_argument("--screenshot")
     p.add_argument("--stderr", help="a file for the program's error output")
     a = p.parse_args()
@@ -208,13 +216,10 @@ def main():
             before = len(read_log(work / "log.txt"))
             loads = [subprocess.Popen(["sh", "-c", "exec yes > /dev/null"]) for _ in range(a.load)]
             try:
-                if a.stops:
-                    with Stopper(program.pid):
-                        for keys, _ in lines:
-                            sh("xdotool", "key", "--delay", "8", *keys)
-                else:
+                with Stopper(program.pid) if a.stops else contextlib.nullcontext():
                     for keys, _ in lines:
-                        sh("xdotool", "key", "--delay", "8", *keys)
+                        sh("xdotool", "key", "--delay", str(a.delay), *keys)
+                        time.sleep(a.pause)
                 wait_idle(work / "log.txt")
             finally:
                 for load in loads:
