@@ -37,13 +37,21 @@ std::vector<Property> DeferredOrder() {
 }  // namespace
 
 QtView::QtView(forms::Application& app, QtEventLoop& loop)
-    : app_(app), loop_(loop), filter_(new InputFilter(*this, this)) {
+    : app_(app),
+      loop_(loop),
+      filter_(new InputFilter(*this, this)),
+      orphan_keys_([this]() -> QWindow* {
+        QWidget* window = ActiveWindow();
+        return window != nullptr ? window->windowHandle() : nullptr;
+      }) {
   // A menu comes up at once. Rolled or faded in, Qt takes it as the open menu only once the
   // animation is over, and the keys struck behind its access key meanwhile went to the window.
   QApplication::setEffectEnabled(Qt::UI_AnimateMenu, false);
+  QCoreApplication::instance()->installNativeEventFilter(&orphan_keys_);
 }
 
 QtView::~QtView() {
+  QCoreApplication::instance()->removeNativeEventFilter(&orphan_keys_);
   filter_->enabled = false;
   bindings_.clear();
   for (auto& [form, window] : windows_) {

@@ -14,6 +14,7 @@
 #include "platform/qt/control_widgets.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/input_filter.h"
+#include "platform/qt/orphan_keys.h"
 
 class QMenu;
 class QScreen;
@@ -106,6 +107,7 @@ class QtView final : public QObject,
   forms::Application& app_;
   QtEventLoop& loop_;
   InputFilter* filter_;
+  OrphanKeys orphan_keys_;
   std::unordered_map<const forms::Control*, Binding> bindings_;
   std::unordered_map<const QObject*, QWidget*> parts_;  // inner objects to their main widget
   std::unordered_map<const QObject*, const forms::Control*> controls_by_widget_;
