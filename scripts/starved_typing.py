@@ -113,7 +113,9 @@ def out_of_state_run(run):
     return lines
 
 
-STATES = ["me", "oh", "ny", "nj", "md", "va", "ca", "tx", "fl", "ma"]
+# Exchanges the in-state window takes: its sections (a state such as NY, CA or TX that the
+# sections divide is refused with "Invalid Section!", and the line stays for the operator).
+STATES = ["me", "oh", "eny", "snj", "mdc", "va", "sdg", "stx", "nfl", "wma"]
 COUNTIES = ["york", "erie", "blair", "centre", "potter", "adams", "berks", "bucks"]
 
 
@@ -131,8 +133,10 @@ def in_state_run(run):
             if b == band:  # worked on this band already: refused as a duplicate by its Enter
                 lines.append((key_names(f"{call} {draw.randint(1, 99)} {state} {county}".rstrip() + "\r"), None))
                 continue
-        letters = "".join(draw.choice("abcdefghijklmnopqrstuvwxyz") for _ in range(3))
-        call = f"{draw.choice(['w', 'k', 'n'])}{run}{letters}"
+        call = None
+        while call is None or any(call == w[0] for w in worked):  # a new station, never a duplicate
+            letters = "".join(draw.choice("abcdefghijklmnopqrstuvwxyz") for _ in range(3))
+            call = f"{draw.choice(['w', 'k', 'n'])}{run}{letters}"
         if draw.random() < 0.5:
             state, county = "pa", draw.choice(COUNTIES)
         else:
