@@ -11,8 +11,8 @@
 # --window out: the out-of-state window; each run types 20 lines of the Mode menu by its
 #   access key, then p or c, then a contact ("{Alt+M}p k1moa 5 york {Enter}", ...).
 # --window in:  the in-state window; each run types 150 contacts, some of them duplicates
-#   (refused by their Enter), with a change of band by the Band menu (Alt+B, Down ...,
-#   Enter) every 30 contacts.
+#   (refused as the call box is left, or a PA station's by its Enter), with a change of band
+#   by the Band menu (Alt+B, Down ..., Enter) every 30 contacts.
 # --stops: the program is stopped for 50 ms of every 100 ms (SIGSTOP / SIGCONT) while typed.
 # --load N: N busy loops (`yes > /dev/null`) run while typed.
 # --delay MS, --pause S: milliseconds from key to key (8) and seconds between lines (0); a slow
@@ -130,7 +130,7 @@ def in_state_run(run):
             lines.append((keys, None))
         if n % 9 == 4 and worked:
             call, state, county, b = draw.choice(worked)
-            if b == band:  # worked on this band already: refused as a duplicate by its Enter
+            if b == band:  # worked on this band already: refused as a duplicate, the whole line typed
                 lines.append((key_names(f"{call} {draw.randint(1, 99)} {state} {county}".rstrip() + "\r"), None))
                 continue
         call = None
