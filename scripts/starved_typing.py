@@ -126,7 +126,7 @@ def in_state_run(run):
         if n % 30 == 29:
             step = draw.choice([1, 2, 3])
             keys = ["alt+b"] + ["Down"] * step + ["Return"]
-            band = step - 1
+            band = step  # the menu opens on its first item, 160
             lines.append((keys, None))
         if n % 9 == 4 and worked:
             call, state, county, b = draw.choice(worked)
