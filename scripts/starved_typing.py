@@ -11,8 +11,8 @@
 # --window out: the out-of-state window; each run types 20 lines of the Mode menu by its
 #   access key, then p or c, then a contact ("{Alt+M}p k1moa 5 york {Enter}", ...).
 # --window in:  the in-state window; each run types 150 contacts, some of them duplicates
-#   (refused by their Enter), with a change of band by the Band menu (Alt+B, Down ...,
-#   Enter) every 30 contacts.
+#   (refused as the call box is left, or a PA station's by its Enter), with a change of band
+#   by the Band menu (Alt+B, Down ..., Enter) every 30 contacts.
 # --stops: the program is stopped for 50 ms of every 100 ms (SIGSTOP / SIGCONT) while typed.
 # --load N: N busy loops (`yes > /dev/null`) run while typed.
 # --delay MS, --pause S: milliseconds from key to key (8) and seconds between lines (0); a slow
@@ -113,7 +113,9 @@ def out_of_state_run(run):
     return lines
 
 
-STATES = ["me", "oh", "ny", "nj", "md", "va", "ca", "tx", "fl", "ma"]
+# Exchanges the in-state window takes: its sections (a state such as NY, CA or TX that the
+# sections divide is refused with "Invalid Section!", and the line stays for the operator).
+STATES = ["me", "oh", "eny", "snj", "mdc", "va", "sdg", "stx", "nfl", "wma"]
 COUNTIES = ["york", "erie", "blair", "centre", "potter", "adams", "berks", "bucks"]
 
 
@@ -124,15 +126,17 @@ def in_state_run(run):
         if n % 30 == 29:
             step = draw.choice([1, 2, 3])
             keys = ["alt+b"] + ["Down"] * step + ["Return"]
-            band = step - 1
+            band = step  # the menu opens on its first item, 160
             lines.append((keys, None))
         if n % 9 == 4 and worked:
             call, state, county, b = draw.choice(worked)
-            if b == band:  # worked on this band already: refused as a duplicate by its Enter
+            if b == band:  # worked on this band already: refused as a duplicate, the whole line typed
                 lines.append((key_names(f"{call} {draw.randint(1, 99)} {state} {county}".rstrip() + "\r"), None))
                 continue
-        letters = "".join(draw.choice("abcdefghijklmnopqrstuvwxyz") for _ in range(3))
-        call = f"{draw.choice(['w', 'k', 'n'])}{run}{letters}"
+        call = None
+        while call is None or any(call == w[0] for w in worked):  # a new station, never a duplicate
+            letters = "".join(draw.choice("abcdefghijklmnopqrstuvwxyz") for _ in range(3))
+            call = f"{draw.choice(['w', 'k', 'n'])}{run}{letters}"
         if draw.random() < 0.5:
             state, county = "pa", draw.choice(COUNTIES)
         else:
