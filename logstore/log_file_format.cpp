@@ -119,6 +119,12 @@ std::optional<std::string> ForeignByteFault(std::string_view bytes, std::size_t 
   return std::nullopt;
 }
 
+// Where the next NUL or Ctrl-Z at or after `from` stands (npos when none does). The whole
+// text is searched at once, so that a log without them is not read a second time line by line.
+std::size_t NextForeignByte(std::string_view bytes, std::size_t from) {
+  return std::min(bytes.find('\0', from), bytes.find(kDosEndOfFile, from));
+}
+
 // The 1-based line on which byte `position` stands.
 std::size_t LineAt(std::string_view bytes, std::size_t position) {
   std::size_t line = 1;
@@ -155,6 +161,7 @@ LogParseResult ParseLogText(std::string_view bytes, std::vector<LogRecord>& reco
   }
   if (bytes.ends_with(kDosEndOfFile)) bytes.remove_suffix(1);
   vb::LineScanner scanner(bytes);
+  std::size_t foreign = NextForeignByte(bytes, 0);
   for (;;) {
     scanner.SkipBlankLines();
     if (const std::size_t after = AfterDosEndOfFile(bytes, scanner.Position()); after != scanner.Position()) {
@@ -165,8 +172,12 @@ LogParseResult ParseLogText(std::string_view bytes, std::vector<LogRecord>& reco
     const std::size_t slot = static_cast<std::size_t>(result.count) + 1;
     if (slot >= records.size()) records.emplace_back();
     const std::size_t start = scanner.Position();
-    std::optional<std::string> fault = ForeignByteFault(bytes, start);
-    if (!fault) fault = ReadRecord(scanner, records[slot]);
+    if (foreign < start) foreign = NextForeignByte(bytes, start);  // past a Ctrl-Z alone on its line
+    std::optional<std::string> fault = ReadRecord(scanner, records[slot]);
+    // A NUL or a Ctrl-Z in the line is its fault before any other.
+    if (foreign < scanner.Position()) {
+      if (std::optional<std::string> foreign_fault = ForeignByteFault(bytes, start)) fault = std::move(foreign_fault);
+    }
     if (fault) {
       result.ok = false;
       result.line = LineAt(bytes, start);
