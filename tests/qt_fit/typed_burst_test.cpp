@@ -113,9 +113,9 @@ INSTANTIATE_TEST_SUITE_P(BothWindows, TypedBurstDrawn,
                          ::testing::Combine(::testing::Values(Window::kInState, Window::kOutOfState),
                                             ::testing::Range(0, kDraws / kDrawsPerSlice)),
                          [](const auto& info) {
-                           const int first = std::get<1>(info.param) * kDrawsPerSlice;
-                           return std::string(std::get<0>(info.param) == Window::kInState ? "Infrm" : "Outfrm") +
-                                  "_draws" + std::to_string(first) + "to" + std::to_string(first + kDrawsPerSlice - 1);
+                           // No structured binding here: its comma would split the macro's arguments.
+                           return DrawnSliceName(std::get<0>(info.param) == Window::kInState ? "Infrm" : "Outfrm",
+                                                 std::get<1>(info.param), kDrawsPerSlice);
                          });
 
 }  // namespace

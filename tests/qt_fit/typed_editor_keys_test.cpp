@@ -237,9 +237,9 @@ INSTANTIATE_TEST_SUITE_P(BothEditors, TypedEditorDrawn,
                          ::testing::Combine(::testing::Values(Editor::kInState, Editor::kOutOfState),
                                             ::testing::Range(0, kDrawsPerEditor / kDrawsPerSlice)),
                          [](const auto& info) {
-                           const int first = std::get<1>(info.param) * kDrawsPerSlice;
-                           return std::string(std::get<0>(info.param) == Editor::kInState ? "DEEditInfrm" : "DEEditOut") +
-                                  "_draws" + std::to_string(first) + "to" + std::to_string(first + kDrawsPerSlice - 1);
+                           // No structured binding here: its comma would split the macro's arguments.
+                           return DrawnSliceName(std::get<0>(info.param) == Editor::kInState ? "DEEditInfrm" : "DEEditOut",
+                                                 std::get<1>(info.param), kDrawsPerSlice);
                          });
 
 }  // namespace

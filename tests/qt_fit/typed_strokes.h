@@ -32,6 +32,12 @@ struct Stroke {
 // {Up}, {Down}, {Left}, {Right}, {Home}, {End}, {Alt+B} (Alt with a letter) and {Wait} (the
 // program left idle until the keys before are done, a hold included).
 std::vector<Stroke> Strokes(const std::string& keys);
+// The name of a test over one slice of drawn key sequences: `subject`, then the numbers of
+// its first and last draw ("Infrm_draws0to24").
+inline std::string DrawnSliceName(const std::string& subject, int slice, int per_slice) {
+  const int first = slice * per_slice;
+  return subject + "_draws" + std::to_string(first) + "to" + std::to_string(first + per_slice - 1);
+}
 // The keys with Enter written "\r".
 std::string Printable(std::string keys);
 // The stroke into the window system's queue of `window`, as the keyboard's driver puts it.
