@@ -14,34 +14,18 @@
 #include "logstore/log_file_format.h"
 #include "logstore/log_rescue.h"
 #include "startup/notices.h"
-#include "tests/logstore/log_fixture.h"
+#include "tests/logstore/changed_log_fixture.h"
 
 namespace ks::testing {
 namespace {
 
 namespace fs = std::filesystem;
 
-class LogChanges : public LogFixture {
+class LogChanges : public ChangedLogFixture {
  protected:
-  // Three contacts loaded, and a fourth appended.
-  void LoadThreeAndLogOne() {
-    WriteLog(FormatLogLine(log_[0]) + FormatLogLine(log_[1]) + FormatLogLine(log_[2]));
-    ASSERT_FALSE(LoadEndsProgram());
-    ASSERT_TRUE(Log(log_[3]));
-  }
-  std::vector<LogRecord> OnDisk() {
-    std::vector<LogRecord> records(1);
-    const LogParseResult read = ParseLogText(ReadLog(), records);
-    EXPECT_TRUE(read.ok) << read.reason;
-    return {records.begin() + 1, records.begin() + 1 + read.count};
-  }
   fs::path Kept() const { return data() / kBackupFolderName / "changed-log-202610101605.log"; }
   std::string Notice() { return app().State<Notices>().Of(kLogChangedNoticeSource); }
   std::string Reason() { return app().State<Notices>().NewestReason(); }
-
-  std::vector<LogRecord> log_ = {Contact("K3AAA", "Adams"), Contact("K3BBB", "Bucks"), Contact("K3CCC", "Centre"),
-                                 Contact("K3DDD", "Dauphin")};
-  LogRecord next_ = Contact("K3EEE", "Erie");
 };
 
 struct Change {

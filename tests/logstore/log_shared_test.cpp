@@ -13,38 +13,18 @@
 #include "logstore/log_file_format.h"
 #include "logstore/log_rescue.h"
 #include "startup/notices.h"
-#include "tests/logstore/log_fixture.h"
+#include "tests/logstore/changed_log_fixture.h"
 
 namespace ks::testing {
 namespace {
 
 namespace fs = std::filesystem;
 
-class LogShared : public LogFixture {
+class LogShared : public ChangedLogFixture {
  protected:
-  // Three contacts loaded, and a fourth appended, in a fresh run.
-  void LoadThreeAndLogOne() {
-    store() = LogStore{};
-    app().State<LogFileLeft>() = LogFileLeft{};
-    app().State<Notices>() = Notices{};
-    fs::remove_all(data() / kBackupFolderName);
-    WriteLog(FormatLogLine(log_[0]) + FormatLogLine(log_[1]) + FormatLogLine(log_[2]));
-    ASSERT_FALSE(LoadEndsProgram());
-    ASSERT_TRUE(Log(log_[3]));
-  }
-  std::vector<LogRecord> OnDisk() {
-    std::vector<LogRecord> records(1);
-    const LogParseResult read = ParseLogText(ReadLog(), records);
-    EXPECT_TRUE(read.ok) << read.reason << "\n" << ReadLog();
-    return {records.begin() + 1, records.begin() + 1 + read.count};
-  }
   std::string GrewReason() {
     return app().State<Notices>().Of(kLogGrewNoticeSource).empty() ? "" : app().State<Notices>().NewestReason();
   }
-
-  std::vector<LogRecord> log_ = {Contact("K3AAA", "Adams"), Contact("K3BBB", "Bucks"), Contact("K3CCC", "Centre"),
-                                 Contact("K3DDD", "Dauphin")};
-  LogRecord next_ = Contact("K3EEE", "Erie");
 };
 
 // What another program adds at the end of log.txt.
