@@ -162,6 +162,7 @@ void BurstStation::Reset() {
   // The two contacts every run starts from, taken as the log's own file (as a restore does),
   // so that the reload reads them rather than keeping the last run's log in memory.
   WriteLog();
+  bench_.app().State<LogFileLeft>().bytes = ReadBytes(bench_.work() / "log.txt");
   NoteLogFileLeft(bench_.app());
   window_->ReloadLog();
   window_->ClearEntryFields();

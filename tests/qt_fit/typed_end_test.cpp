@@ -1,7 +1,8 @@
 // The program ends by every road the operator's keys take to File > Exit: the access keys, the
 // arrows and Enter, typed while the window is idle or behind a line refused as a duplicate (the
 // keys then wait in the window's queue and reach the open menu in their turn), in both main
-// windows; and an end that comes while a dialog that a menu's item asked is up (an end from
+// windows; a band chosen by keys whose reload finds log.txt damaged ends it after its "File
+// Error"; and an end that comes while a dialog that a menu's item asked is up (an end from
 // outside over File > New's question) ends it too. Keys come by the window system's road, as
 // the keyboard's driver hands them to Qt, all in one burst.
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include "tests/qt_fit/fit_bench.h"
 #include "tests/qt_fit/typed_keys.h"
 #include "tests/qt_fit/typed_strokes.h"
+#include "tests/support/files.h"
 
 namespace ks::testing {
 namespace {
@@ -25,6 +27,9 @@ struct EndCase {
   const char* name;
   bool in_state;
   std::string keys;
+  // A line that no program of ours wrote is appended to log.txt first: the band change's reload
+  // fails, says "File Error" and ends the program.
+  bool damaged_log = false;
   friend void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -43,9 +48,17 @@ TEST_P(TypedEnd, FileExitByKeysEndsTheProgram) {
   TypedKeys keys(bench);
   UseEntryStation(bench);
   MainWindow& main = OpenMainWindow(bench, keys, c.in_state, {InStateContact("W1AAA", c.in_state ? "ME" : "", "York")});
+  if (c.damaged_log) AppendBytes(bench.work() / "log.txt", "K3XYZ,\"Adams\"\r\n");
+  const auto& asked = bench.headless().dialogs().message_boxes;
+  const std::size_t before = asked.size();
   Burst(keys, main, bench, c.keys);
   EXPECT_TRUE(bench.app().Ended()) << Printable(c.keys);
-  EXPECT_EQ(ContactsInLogFile(bench).size(), 1u);
+  if (c.damaged_log) {
+    ASSERT_EQ(asked.size(), before + 1);
+    EXPECT_EQ(asked.back().title, "File Error");
+  } else {
+    EXPECT_EQ(ContactsInLogFile(bench).size(), 1u);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -55,7 +68,9 @@ INSTANTIATE_TEST_SUITE_P(
                       EndCase{"Infrm_up_enter", true, "{Alt+F}{Up}{Enter}"},
                       EndCase{"Outfrm_in_hold", false, "w1aaa {Alt+F}e"},
                       EndCase{"Infrm_in_hold", true, "w1aaa {Alt+F}e"},
-                      EndCase{"Infrm_in_hold_up_enter", true, "w1aaa {Alt+F}{Up}{Enter}"}),
+                      EndCase{"Infrm_in_hold_up_enter", true, "w1aaa {Alt+F}{Up}{Enter}"},
+                      EndCase{"Outfrm_failed_reload", false, "{Alt+B}{Down}{Enter}", true},
+                      EndCase{"Infrm_failed_reload", true, "{Alt+B}{Down}{Enter}", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // File > New asks its question in a dialog that runs its own loop below the menu's item, which
