@@ -38,7 +38,9 @@ std::string ContestLog(long count) {
                 static_cast<char>('A' + random() % 26) + static_cast<char>('A' + random() % 26) +
                 static_cast<char>('A' + random() % 26);
     r.LogSPC = kExchanges[random() % std::size(kExchanges)];
-    if (r.LogSPC == "PA" || r.LogSPC.size() == 3 && r.LogSPC.back() == 'A') r.LogCounty = kCounties[random() % std::size(kCounties)];
+    // A station in Pennsylvania (PA, EPA, WPA) sends its county.
+    const bool sends_county = r.LogSPC == "PA" || (r.LogSPC.size() == 3 && r.LogSPC.back() == 'A');
+    if (sends_county) r.LogCounty = kCounties[random() % std::size(kCounties)];
     r.LogCountySent = "Centre";
     r.LogSerialSent = std::to_string(n);
     r.LogSerialReceived = std::to_string(1 + random() % 500);

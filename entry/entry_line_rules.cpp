@@ -37,7 +37,7 @@ std::optional<std::string> PointsForMode(std::string_view mode) {
 
 std::optional<std::string> PostContestTime(std::string_view typed) {
   std::string text(typed);
-  if ((text.size() == 3 || text.size() == 4) && vb::IsNumeric(text)) text.insert(text.size() - 2, ":");
+  if ((text.size() == 3 || text.size() == 4) && vb::IsNumeric(text)) text.insert(text.size() - 2, 1, ':');
   const std::optional<vb::DateTime> moment = vb::CDate(text);
   // A date alone is no time of day.
   if (!moment || text.find(':') == std::string::npos) return std::nullopt;

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: once plainly, once under AddressSanitizer and UBSan.
+# Both builds treat a compiler warning in our own code as an error (KEYSTONE_WERROR).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -14,9 +15,9 @@ status=0
 for kind in release asan; do
   dir=build/test-$kind
   if [ $kind = asan ]; then
-    flags=(-DCMAKE_BUILD_TYPE=Debug -DKEYSTONE_SANITIZE=ON)
+    flags=(-DCMAKE_BUILD_TYPE=Debug -DKEYSTONE_SANITIZE=ON -DKEYSTONE_WERROR=ON)
   else
-    flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+    flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DKEYSTONE_WERROR=ON)
   fi
   cmake -S . -B "$dir" "${flags[@]}" "${launcher[@]}" >/dev/null
   cmake --build "$dir" -j "$jobs"

@@ -57,7 +57,7 @@ void AddBlock(std::string& text, const char* const (&paragraphs)[N]) {
 }
 
 void AddAGWBlock(std::string& text) {
-  for (const std::string p :
+  for (const std::string& p :
        {std::string("This program will also interface with the AGW Packet Engine.  The AGW Packet engine will "
                     "interface with your existing sound card (or TNC including Baypac) to send and receive Packet.  "
                     "To use the AGW Packet Engine:"),

@@ -35,7 +35,7 @@ void OpenSubmenuNow(QMenu& menu, const QKeyEvent& key) {
   QAction* chosen = menu.activeAction();
   if (!menu.isVisible() || chosen == nullptr || chosen->menu() == nullptr || chosen->menu()->isVisible()) return;
   const QKeySequence mnemonic = QKeySequence::mnemonic(chosen->text());
-  if (mnemonic.isEmpty() || (mnemonic[0].key() & ~Qt::AltModifier) != key.key()) return;
+  if (mnemonic.isEmpty() || mnemonic[0].key() != Qt::Key(key.key())) return;
   HandedKey right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
   QApplication::sendEvent(&menu, &right);
 }

@@ -9,7 +9,7 @@ namespace ks::vb::detail {
 DecimalDigits ToDecimalDigits(double value, int significant) {
   DecimalDigits out;
   if (value == 0.0 || !std::isfinite(value)) {
-    out.digits = "0";
+    out.digits.assign(1, '0');
     return out;
   }
   significant = std::clamp(significant, 1, 17);

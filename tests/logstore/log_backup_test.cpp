@@ -8,6 +8,7 @@
 
 #include "station/station_settings.h"
 #include "tests/logstore/log_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace ks::testing {
 namespace {
@@ -53,6 +54,7 @@ struct Answer {
   std::optional<std::string> typed;
   bool erases;
 };
+void PrintTo(const Answer& a, std::ostream* os) { *os << TypedAnswer(a.typed); }
 
 class NewLogAnswer : public LogBackup, public ::testing::WithParamInterface<Answer> {};
 
@@ -68,7 +70,8 @@ TEST_P(NewLogAnswer, OnlyYESInAnyCaseErasesTheLog) {
 INSTANTIATE_TEST_SUITE_P(Answers, NewLogAnswer,
                          ::testing::Values(Answer{"YES", true}, Answer{"yes", true}, Answer{"Yes", true},
                                            Answer{"YES ", false}, Answer{" YES", false}, Answer{"Y", false},
-                                           Answer{"", false}, Answer{std::nullopt, false}));
+                                           Answer{"", false}, Answer{std::nullopt, false}),
+                         CaseName);
 
 TEST_F(LogBackup, ANewLogAtStartUpCopiesTheOldLogFirst) {
   PutThreeOnDisk();  // not loaded yet: QSOCount and QSOCountAtLoad are 0

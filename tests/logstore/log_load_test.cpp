@@ -3,13 +3,15 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <cctype>
 #include <filesystem>
 
 #include "tests/logstore/log_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace ks::testing {
 namespace {
+
+using ::ks::testing::PrintTo;
 
 namespace fs = std::filesystem;
 
@@ -163,7 +165,7 @@ constexpr const char* kUtf16Refusal =
     "or UTF-8 text.";
 
 struct BadLog {
-  const char* what;
+  const char* name;
   std::string bytes;  // the file's content; empty with `pipe` or `missing`
   const char* detail;  // after the path: where and why
   bool missing = false;
@@ -253,12 +255,7 @@ INSTANTIATE_TEST_SUITE_P(
                "\"K3A\",\"\",\"\",\"\",\"Erie\",\"\",\"\",\"\",\"\",\"\",\"1\",\"2026/10/10\",\"16:05\",\"PH\",\"40\","
                "1.0000000000000002,\"\",\"\",\"1\",\"\"\r\n",
                "Line 1: the points value \"1.0000000000000002\" has more digits than the log keeps."}),
-    [](const ::testing::TestParamInfo<BadLog>& info) {
-      std::string name = info.param.what;
-      for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-      return name;
-    });
+    CaseName);
 
 TEST_F(LogLoad, HoldsAsManyContactsAsTheOperatorLogs) {
   constexpr long kContacts = 100000;

@@ -12,6 +12,7 @@
 #include "logstore/log_file_format.h"
 #include "tests/logstore/edge_logs.h"
 #include "tests/logstore/log_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace ks::testing {
 namespace {
@@ -147,13 +148,6 @@ TEST_P(LogOperations, AReloadChangesNothing) {
   EXPECT_EQ(InMemory(), expected);
   EXPECT_EQ(ReadLog(), GetParam().bytes);
   ExpectNothingTold();
-}
-
-std::string CaseName(const ::testing::TestParamInfo<LogBytes>& info) {
-  std::string name = info.param.name;
-  for (char& c : name)
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  return name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Logs, LogOperations, ::testing::ValuesIn(LogsThatLoad()), CaseName);

@@ -85,7 +85,7 @@ TEST_F(LogWrite, ARecordNumberOutsideTheLogDeletesNothing) {
 // holds both.
 TEST_F(LogWrite, AnAppendBeginsALineOfItsOwnWhateverEndsTheFile) {
   const std::string record = FormatLogLine(a_).substr(0, FormatLogLine(a_).size() - 2);  // without CR LF
-  for (const std::string& end : {"", "\r\n", "\n", "\r", "   ", "\r\n\r\n", "\x1A", "\r\n\x1A"}) {
+  for (const char* end : {"", "\r\n", "\n", "\r", "   ", "\r\n\r\n", "\x1A", "\r\n\x1A"}) {
     WriteLog(record + end);
     store() = LogStore{};
     ASSERT_FALSE(LoadEndsProgram()) << end;
@@ -101,7 +101,7 @@ TEST_F(LogWrite, AnAppendBeginsALineOfItsOwnWhateverEndsTheFile) {
 // the log reads back with every record, that text without its line end. So do a NUL and a
 // Ctrl-Z, which the reader refuses inside a line.
 TEST_F(LogWrite, ALineEndInsideATextStaysOffTheFile) {
-  for (const std::string end : {std::string("\r"), std::string("\n"), std::string("\r\n"), std::string(1, '\0'),
+  for (const std::string& end : {std::string("\r"), std::string("\n"), std::string("\r\n"), std::string(1, '\0'),
                                 std::string("\x1A")}) {
     LogRecord odd = b_;
     odd.LogCall = "K3" + end + "BBB";

@@ -3,6 +3,7 @@
 
 #include "platform/io/files.h"
 #include "tests/mainwin/main_window_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace ks {
 namespace {
@@ -31,6 +32,7 @@ struct OperatingTimeCase {
   float seconds;
   const char* text;
 };
+void PrintTo(const OperatingTimeCase& c, std::ostream* os) { *os << c.seconds << "s"; }
 
 class OperatingTimeText : public ::testing::TestWithParam<OperatingTimeCase> {};
 
@@ -46,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(Totals, OperatingTimeText,
                          ::testing::Values(OperatingTimeCase{3725, "01:02:05"}, OperatingTimeCase{45, "00:00:45"},
                                            OperatingTimeCase{10, "00:00:10"}, OperatingTimeCase{0, "00:00:00"},
                                            OperatingTimeCase{360000, "00:00:00"},
-                                           OperatingTimeCase{86399, "23:59:59"}));
+                                           OperatingTimeCase{86399, "23:59:59"}),
+                         testing::CaseName);
 
 TEST(MainWindowClocks, TimeOnCountsAndTimeOffStoresTheTotal) {
   MainWindowBench bench;

@@ -5,6 +5,7 @@
 
 #include "platform/vb/constants.h"
 #include "tests/mainwin/main_window_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace ks {
 namespace {
@@ -18,6 +19,7 @@ struct FormSizeCase {
   std::optional<std::string> answer;
   int stored;  // -1: refused as not numeric
 };
+void PrintTo(const FormSizeCase& c, std::ostream* os) { *os << testing::TypedAnswer(c.answer); }
 
 class FormSizeCommand : public ::testing::TestWithParam<FormSizeCase> {};
 
@@ -57,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(Answers, FormSizeCommand,
                                            FormSizeCase{"-5", 30}, FormSizeCase{"30", 30}, FormSizeCase{"55", 55},
                                            FormSizeCase{"75.5", 76}, FormSizeCase{"74.5", 74},
                                            FormSizeCase{"abc", -1}, FormSizeCase{"", -1},
-                                           FormSizeCase{std::nullopt, -1}));
+                                           FormSizeCase{std::nullopt, -1}),
+                         testing::CaseName);
 
 TEST(TaskbarCommand, RefusedBelowFullSize) {
   MainWindowBench bench;

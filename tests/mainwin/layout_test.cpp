@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "tests/mainwin/main_window_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace ks {
 namespace {
@@ -17,6 +18,9 @@ struct ScreenCase {
   int percent;
   bool in_state;
 };
+void PrintTo(const ScreenCase& c, std::ostream* os) {
+  *os << c.width_px << 'x' << c.height_px << " at " << c.percent << (c.in_state ? " in-state" : " out-of-state");
+}
 
 class MainWindowLayout : public ::testing::TestWithParam<ScreenCase> {};
 
@@ -94,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, MainWindowLayout,
                                            ScreenCase{1920, 1080, 100, false}, ScreenCase{1920, 1080, 100, true},
                                            ScreenCase{1280, 1024, 100, false}, ScreenCase{1280, 1024, 100, true},
                                            ScreenCase{1920, 1080, 90, false}, ScreenCase{1280, 1024, 90, true},
-                                           ScreenCase{640, 480, 85, false}));
+                                           ScreenCase{640, 480, 85, false}),
+                         testing::CaseName);
 
 // A share of the screen that would reach over the task bar: the window comes out smaller
 // still, as a smaller share would make it, and stands inside the work area.

@@ -12,6 +12,7 @@
 #include "platform/vb/constants.h"
 #include "rig/windows/RigControlfrm.h"
 #include "tests/mainwin/main_window_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace ks {
 namespace {
@@ -34,6 +35,9 @@ struct ModeBandCase {
   int checked_band;  // index into BandItems, -1 for none
   const char* band_label;
 };
+void PrintTo(const ModeBandCase& c, std::ostream* os) {
+  *os << (*c.mode ? c.mode : "no mode") << " on " << (*c.band ? c.band : "no band");
+}
 
 class StoredModeAndBand : public ::testing::TestWithParam<ModeBandCase> {};
 
@@ -55,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(Settings, StoredModeAndBand,
                                            ModeBandCase{"PH", "2", 1, 7, "2"}, ModeBandCase{"RY", "6", 2, 6, "6"},
                                            ModeBandCase{"pk", "80", 3, 1, "80"},
                                            ModeBandCase{"AM", "17", 0, -1, "160"},
-                                           ModeBandCase{"", "", 0, -1, "160"}));
+                                           ModeBandCase{"", "", 0, -1, "160"}),
+                         testing::CaseName);
 
 TEST(MainWindowLoad, OutOfStateShowsSectionOrStateAndKeepsCallWhenEmpty) {
   MainWindowBench bench;
@@ -160,6 +165,7 @@ struct NoAnswerCase {
   std::optional<std::string> typed;
   bool emptied;
 };
+void PrintTo(const NoAnswerCase& c, std::ostream* os) { *os << testing::TypedAnswer(c.typed); }
 
 class AnswerNo : public ::testing::TestWithParam<NoAnswerCase> {};
 
@@ -183,7 +189,8 @@ INSTANTIATE_TEST_SUITE_P(Typed, AnswerNo,
                          ::testing::Values(NoAnswerCase{"YES", true}, NoAnswerCase{"yes", true},
                                            NoAnswerCase{"Yes", true}, NoAnswerCase{"no", false},
                                            NoAnswerCase{"YES ", false}, NoAnswerCase{"", false},
-                                           NoAnswerCase{std::nullopt, false}));
+                                           NoAnswerCase{std::nullopt, false}),
+                         testing::CaseName);
 
 // A missing or bad county table is reported, and the load still asks about the log, loads
 // and counts it and shows the operating time.

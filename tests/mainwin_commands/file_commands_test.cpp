@@ -25,6 +25,7 @@
 #include "tests/keying/keying_fixture.h"
 #include "tests/logstore/edge_logs.h"
 #include "tests/mainwin_commands/main_window_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace ks::testing {
 namespace {
@@ -408,8 +409,7 @@ TEST_P(RestoreEdgeLog, RestoredAndArchivedAgainByteForByte) {
                                                        "Archive Information"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(EdgeLogs, RestoreEdgeLog, ::testing::ValuesIn(EdgeLogs()),
-                         [](const ::testing::TestParamInfo<LogBytes>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(EdgeLogs, RestoreEdgeLog, ::testing::ValuesIn(EdgeLogs()), CaseName);
 
 }  // namespace
 }  // namespace ks::testing

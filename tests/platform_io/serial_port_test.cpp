@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "platform/io/settings_store.h"
+#include "tests/support/case_name.h"
 #include "tests/support/pty_peer.h"
 #include "tests/support/temp_dir.h"
 
@@ -17,6 +18,7 @@ struct SettingsCase {
   bool ok;
   SerialSettings expected;
 };
+void PrintTo(const SettingsCase& c, std::ostream* os) { *os << testing::Quoted(c.text); }
 
 class SerialSettingsText : public ::testing::TestWithParam<SettingsCase> {};
 
@@ -44,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SettingsCase{"9600,N,8,1,1", false, {}}, SettingsCase{"9601,N,8,1", false, {}},
                       SettingsCase{",N,8,1", false, {}}, SettingsCase{"9600,X,8,1", false, {}},
                       SettingsCase{"9600,N,9,1", false, {}}, SettingsCase{"9600,N,8,1.5", false, {}},
-                      SettingsCase{"-9600,N,8,1", false, {}}, SettingsCase{"99999999999,N,8,1", false, {}}));
+                      SettingsCase{"-9600,N,8,1", false, {}}, SettingsCase{"99999999999,N,8,1", false, {}}),
+    testing::CaseName);
 
 TEST(SerialSettingsText, FormatsWhatItParses) {
   EXPECT_EQ(FormatSerialSettings(*ParseSerialSettings("4800,n,8,2")), "4800,N,8,2");

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "spots/spot_country.h"
+#include "tests/support/case_name.h"
 
 namespace ks {
 namespace {
@@ -33,6 +34,7 @@ struct CountryCase {
   const char* country;
   const char* looked_up;
 };
+void PrintTo(const CountryCase& c, std::ostream* os) { *os << testing::Quoted(c.call); }
 
 class LookupSpotCountryTest : public ::testing::TestWithParam<CountryCase> {};
 
@@ -54,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
         CountryCase{"3D2AG", "Fiji", "3D2AG"}, CountryCase{"1A0KM", "Sov Mil Order of Malta", "1A0KM"},
         CountryCase{"ZL2AB", "New Zealand", "ZL2AB"}, CountryCase{"QQ1A", "", "QQ1A"},
         CountryCase{"k1abc", "", "k1abc"}, CountryCase{"", "", ""}, CountryCase{"/", "", "/"},
-        CountryCase{"\xff\x01", "", "\xff\x01"}));
+        CountryCase{"\xff\x01", "", "\xff\x01"}),
+    testing::CaseName);
 
 TEST(LookupSpotCountryTest, AnEmptyTableGivesNothing) {
   std::string lookup_call;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "spots/spot_store.h"
+#include "tests/support/case_name.h"
 
 namespace ks {
 namespace {
@@ -10,6 +11,7 @@ struct LabelCase {
   const char* call;
   const char* label;
 };
+void PrintTo(const LabelCase& c, std::ostream* os) { *os << testing::Quoted(c.call); }
 
 class MakeSpotLabelTest : public ::testing::TestWithParam<LabelCase> {};
 
@@ -22,7 +24,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LabelCase{"K1ABC/4", "K4"}, LabelCase{"K1ABC/10", "K10"}, LabelCase{"K1ABC/P", "P"},
                       LabelCase{"K1ABC/MM", "MM"}, LabelCase{"K1ABC/QRP", "QR"}, LabelCase{"K1ABC/", ""},
                       LabelCase{"ve3abc", "ve3"}, LabelCase{"4X1AB", "4X1"}, LabelCase{"", ""},
-                      LabelCase{"DL/K1ABC", "DL"}, LabelCase{"VE3ABC/4", "VE4"}));
+                      LabelCase{"DL/K1ABC", "DL"}, LabelCase{"VE3ABC/4", "VE4"}),
+    testing::CaseName);
 
 vb::DateTime At(int minute) { return {2024, 2, 17, 14, minute, 0}; }
 
