@@ -189,7 +189,7 @@ void Application::SendTab() {
     if (Form* f = active_form_) f->TabBy(false);
   };
   if (active_form_ == nullptr) return Loop().Post(tab);
-  keys_.Send({active_form_, kTab, kTab, 0, tab});
+  keys_.Send({active_form_, kTab, kTab, 0, tab, true, nullptr});
 }
 
 }  // namespace ks::forms

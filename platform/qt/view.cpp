@@ -434,7 +434,8 @@ bool QtView::CloseBy(forms::Form& form) {
   // The close box takes its turn behind the keys typed before it (a contact still to be
   // stored): the window closes, or asks, when their handlers are done.
   if (app_.Keys().WouldWait(form)) {
-    Run([&] { app_.Keys().Take({&form, 0, 0, 0, [&form] { form.CloseBy(); }}); });
+    // A close for a window that has gone goes with it (no other window is closed by it).
+    Run([&] { app_.Keys().Take({&form, 0, 0, 0, [&form] { form.CloseBy(); }, false, nullptr}); });
     return false;
   }
   bool closed = false;

@@ -240,7 +240,9 @@ void OutsideEnd::Run(const EndCase& c) {
   // comes while its own loop runs.
   ASSERT_TRUE(program.Keys(Program::kMainTitle, {"alt+h"}));
   ASSERT_TRUE(program.WaitForTraced("Form5")) << program.Trace();
-  if (!c.added_by_another) EXPECT_TRUE(CallsIn(work.path() / "log.txt").empty()) << "the disk did not fill";
+  if (!c.added_by_another) {
+    EXPECT_TRUE(CallsIn(work.path() / "log.txt").empty()) << "the disk did not fill";
+  }
   if (c.room_made) SmallDisk::MakeRoom(work.path());
 
   if (c.signal_number != 0) {
