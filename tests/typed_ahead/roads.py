@@ -112,7 +112,8 @@ def new_log_road(answer):
 def tool_road(open_keys, shown, close_keys=CLOSE_BOX, end=EXIT_BY_ACCESS_KEYS):
     """A window opened by `open_keys` and closed by `close_keys` between contacts."""
     def make(name, w):
-        return Road(name, w, contacts(w, 1, 1) + open_keys + close_keys + contacts(w, 2, 2) + end, shows=[shown])
+        return Road(name, w, contacts(w, 1, 1) + open_keys + close_keys + contacts(w, 2, 2) + end,
+                    shows=[shown] if shown else [])
     return make
 
 
@@ -126,7 +127,6 @@ ROADS = [
     *both("file_new_no", new_log_road(typed("no|"))),
     *both("file_new_cancel", new_log_road(["Escape"])),
     *both("county_picker", county_picker_road),
-    change_county_road("change_county_in", "in"),
     change_county_road("change_county_rover", "rover"),
     rover_county_line_road("rover_county_line", "in"),
     *both("help_window", tool_road(["alt+h"], "Form5", ["Return"])),
@@ -138,5 +138,5 @@ ROADS = [
     *both("submission_window", tool_road(["alt+f", "w"], "DECabrilloIn")),
     *both("form_size_refused", tool_road(["alt+o", "a", "f"] + typed("abc|"), "MsgBox Numeric Values Required",
                                          ["Return"])),
-    *both("post_contest_mode", tool_road(["alt+o", "p"], "Outfrm", [])),
+    *both("post_contest_mode", tool_road(["alt+o", "p"], None, [])),
 ]

@@ -32,7 +32,7 @@ MAIN_WINDOWS = ("Outfrm", "Infrm")
 STARTUP = ("frmStationID", "MsgBox Open existing log?")  # each answered by Enter
 DATE, TIME = 11, 12  # the values of a log line that the clock gives
 OPERATING_TIME = 17  # the line of QSOpref.txt (from 0) with the seconds operated, a clock's value
-END_BOUND = 20.0  # seconds the program may take to end after the last key, stopped no more
+END_BOUND = 10.0  # seconds the program may take to end after the last key, stopped no more
 
 
 def lay_out(scratch, road):

@@ -12,7 +12,7 @@ import time
 from pathlib import Path
 
 # Only keeps a broken run from hanging: no verdict depends on how long a step takes.
-BOUND = 60.0
+BOUND = 20.0
 
 
 def until(reached, bound=BOUND, step=0.005):
@@ -33,8 +33,9 @@ def read_text(path):
 
 
 def presses(chord):
-    """The key presses that xdotool strikes for one key name ("alt+f" is two)."""
-    return len(chord.split("+"))
+    """The key presses that reach the program for one key name ("alt+f" is two); the window
+    manager keeps the F4 of Alt+F4 (it closes the active window) and the program sees the Alt."""
+    return 1 if chord.lower() == "alt+f4" else len(chord.split("+"))
 
 
 class Display:
