@@ -41,14 +41,18 @@
 
 namespace {
 
-// The log secured at an end from outside, told on the standard error one line a line.
+// The log secured as the program ends. An end from outside (a signal, the session's end, the
+// display gone: the program had not ended itself) tells what became of the log on the
+// standard error in one line, once, however many of the end's steps secure it; the program's
+// own end has told the operator already, and writes a line only when the log still had to be
+// written.
 void SecureLogAtOutsideEnd(ks::forms::Application& app) {
-  const std::string told = ks::SecureLogWithoutWindow(app);
-  if (told.empty()) return;
-  std::string lines;
-  for (const char c : told)
-    if (c != '\r') lines += c;
-  std::fprintf(stderr, "keystone: %s\n", lines.c_str());
+  static bool told = false;
+  const bool from_outside = ks::qt::OutsideEnd::EndingSignal() != 0 || !app.Ended();
+  const ks::OutsideEndReport report = ks::SecureLogWithoutWindow(app);
+  if (told || !(from_outside || report.acted)) return;
+  told = true;
+  std::fprintf(stderr, "keystone: %s\n", report.line.c_str());
   std::fflush(stderr);
 }
 

@@ -94,6 +94,9 @@ class Station {
     headless_.clock().SetUtc({last.year, last.month, last.day, last.hour, last.minute, last.second});
     window_ = &app.Get<ks::Outfrm>();
     window_->cmdLogOn.ClickBy();
+    // The first reload of a run fills the spare records that every reload reads into, once a
+    // run as the first load fills the log's; the benchmarks time the reloads after it.
+    ks::LoadLogFile(app);
   }
   ~Station() {
     std::error_code ec;

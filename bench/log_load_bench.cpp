@@ -84,6 +84,7 @@ void BM_LoadLogFile(benchmark::State& state) {
   auto& app = headless.app();
   app.State<ks::Folders>().WorkingDir = Folders().For(state.range(0));
   ks::LoadLogFile(app);  // the first load of the run is BM_FirstLoad's
+  ks::LoadLogFile(app);  // the first reload fills the spare records it reads into, once a run
   for (auto _ : state) {
     ks::LoadLogFile(app);
     benchmark::DoNotOptimize(app.State<ks::LogStore>().QSOCount);

@@ -34,10 +34,11 @@ bool ReloadLogKeepingMemory(forms::Application& app) {
   // The write that failed has told the operator, and its notice stands; writing again here
   // would tell it a second time, in a window that takes the keys typed after the first.
   bool loaded = !app.State<LogStore>().FileBehind;
-  // A log.txt that another program moved away, replaced or cut short would put what it holds in
-  // place of the log: the log in memory is written in its place instead, what stood there kept
-  // in BACKUP, and the notice says so (or, when that write fails, that the log is in memory).
-  if (loaded && !LogFileAsLeftOrGrown(app)) {
+  // A log.txt that another program moved away, replaced, cut short or changed in place would
+  // put what it holds in place of the log: the log in memory is written in its place instead,
+  // what stood there kept in BACKUP, and the notice says so (or, when that write fails, that
+  // the log is in memory). Lines another program added at its end are read with the log.
+  if (loaded && !LogFileHoldsTheLog(app)) {
     std::string error;
     WriteWholeLog(app, error);
     loaded = false;

@@ -56,7 +56,7 @@ LogCopy WriteBackupCopy(forms::Application& app, const std::string& bytes) {
 bool SaveBeforeErasing(forms::Application& app, const fs::path& log) {
   const LogStore& store = app.State<LogStore>();
   std::string bytes;
-  if (store.FileBehind || !LogFileAsLeft(app)) {
+  if (store.FileBehind || !LogFileHoldsTheLog(app)) {
     // log.txt lacks what memory holds, or is no longer the log's file: the copy is of the log
     // in memory.
     bytes = FormatLogText(store.Records, store.QSOCount);

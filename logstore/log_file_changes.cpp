@@ -1,21 +1,37 @@
 #include "logstore/log_file_changes.h"
 
-#include <optional>
+#include <algorithm>
 
 #include "logstore/log_copies.h"
 #include "logstore/log_store.h"
 #include "platform/forms/application.h"
-#include "platform/io/file_identity.h"
 #include "startup/notices.h"
 #include "startup/user_folders.h"
 
 namespace ks {
 namespace {
 
-// The file the log store's last good read or write of log.txt left; nothing before the first.
-struct LogFileLeft {
-  std::optional<io::FileIdentity> identity;
-};
+bool SameFile(const io::FileIdentity& a, const io::FileIdentity& b) {
+  return a.device == b.device && a.inode == b.inode;
+}
+
+// What another program did to log.txt, as the subject of a sentence about it.
+std::string WhatBecameOf(const std::string& log, LogFileChange change) {
+  switch (change) {
+    case LogFileChange::kGone:
+      return log + " was gone (moved or deleted by another program)";
+    case LogFileChange::kReplaced:
+      return log + " was replaced by another program";
+    case LogFileChange::kCutShort:
+      return log + " was cut short by another program";
+    case LogFileChange::kChangedInPlace:
+      return log + " was changed in place by another program";
+    case LogFileChange::kNone:
+    case LogFileChange::kGrew:
+      break;
+  }
+  return log + " was changed by another program";
+}
 
 }  // namespace
 
@@ -23,49 +39,113 @@ void NoteLogFileLeft(forms::Application& app) {
   app.State<LogFileLeft>().identity = io::IdentifyFile(WorkingFile(app, kLogFileName));
 }
 
-bool LogFileAsLeft(forms::Application& app) {
-  const std::optional<io::FileIdentity>& left = app.State<LogFileLeft>().identity;
-  return !left || io::IdentifyFile(WorkingFile(app, kLogFileName)) == left;
-}
-
-bool LogFileAsLeftOrGrown(forms::Application& app) {
-  const std::optional<io::FileIdentity>& left = app.State<LogFileLeft>().identity;
-  if (!left) return true;
-  const std::optional<io::FileIdentity> now = io::IdentifyFile(WorkingFile(app, kLogFileName));
-  return now && now->device == left->device && now->inode == left->inode && now->size >= left->size;
-}
-
-LogFileCheck KeepChangedLogFile(forms::Application& app) {
-  LogFileCheck check;
-  if (LogFileAsLeft(app)) return check;
-  check.changed = true;
+LogFileFinding ExamineLogFile(forms::Application& app) {
+  LogFileLeft& left = app.State<LogFileLeft>();
   const fs::path log = WorkingFile(app, kLogFileName);
+  const std::optional<io::FileIdentity> now = io::IdentifyFile(log);
+  if (!left.identity) {
+    // Before the store's first read or write of the run, what stands there is the log's file.
+    if (now && io::ReadFile(log, left.bytes, kLogFileMaxBytes)) {
+      left.identity = now;
+    } else {
+      left.bytes.clear();
+    }
+    return {};
+  }
+  // Another program's append between the store's write and its note leaves a length the
+  // bytes noted do not have: such a file is read too.
+  if (now && *now == *left.identity && now->size == left.bytes.size()) return {};
+  LogFileFinding found;
   std::error_code ec;
-  check.found = fs::exists(log, ec);
+  if (!now && !fs::exists(log, ec)) {
+    found.change = LogFileChange::kGone;
+    return found;
+  }
+  found.read = io::ReadFile(log, found.bytes, kLogFileMaxBytes);
+  if (found.read) {
+    if (found.bytes == left.bytes) {
+      left.identity = now;  // touched, its permissions changed, or saved again unchanged
+      return {};
+    }
+    if (found.bytes.size() > left.bytes.size() && found.bytes.starts_with(left.bytes)) {
+      found.change = LogFileChange::kGrew;
+      return found;
+    }
+  }
+  const std::uint64_t size = found.read ? found.bytes.size() : now ? now->size : 0;
+  if (!now || !SameFile(*now, *left.identity)) {
+    found.change = LogFileChange::kReplaced;
+  } else if (size < left.bytes.size()) {
+    found.change = LogFileChange::kCutShort;
+  } else {
+    found.change = LogFileChange::kChangedInPlace;
+  }
+  return found;
+}
+
+bool LogFileHoldsTheLog(forms::Application& app) { return HoldsTheLog(ExamineLogFile(app)); }
+
+std::string_view AddedBytes(forms::Application& app, const LogFileFinding& found) {
+  if (found.change != LogFileChange::kGrew) return {};
+  std::string_view added(found.bytes);
+  added.remove_prefix(std::min(app.State<LogFileLeft>().bytes.size(), added.size()));
+  if (!added.empty() && added.back() == '\x1A') added.remove_suffix(1);
+  return added;
+}
+
+long CountLines(std::string_view added) {
+  long lines = static_cast<long>(std::count(added.begin(), added.end(), '\n'));
+  if (!added.empty() && added.back() != '\n') ++lines;
+  return lines;
+}
+
+LogFileCheck KeepChangedLogFile(forms::Application& app, const LogFileFinding& found) {
+  LogFileCheck check;
+  if (HoldsTheLog(found)) return check;
+  check.change = found.change;
+  check.changed = true;
+  check.found = found.change != LogFileChange::kGone;
   if (!check.found) return check;
-  std::string bytes;
-  check.result = io::ReadFile(log, bytes, kLogFileMaxBytes);
-  if (check.result && !bytes.empty()) {
+  check.result = found.read;
+  if (check.result && !found.bytes.empty()) {
     const LogCopy folder = BackupFolder(app);
-    const LogCopy copy = folder.result ? WriteLogCopy(app, folder.path, kChangedLogPrefix, bytes) : folder;
+    const LogCopy copy = folder.result ? WriteLogCopy(app, folder.path, kChangedLogPrefix, found.bytes) : folder;
     check.result = copy.result;
     check.kept = copy.path;
   }
   if (!check.result) {
+    const fs::path log = WorkingFile(app, kLogFileName);
     check.result = io::FileResult::Failure("another program changed " + log.string() +
                                            ", and the file it left there could not be kept: " + check.result.error);
   }
   return check;
 }
 
+std::string DescribeChangedLogFile(forms::Application& app, const LogFileCheck& check) {
+  std::string text = WhatBecameOf(WorkingFile(app, kLogFileName).string(), check.change) +
+                     "; the whole log was written to it again.";
+  if (!check.kept.empty()) text += "  The file found in its place is kept as " + check.kept.string() + ".";
+  return text;
+}
+
 void TellChangedLogFileReplaced(forms::Application& app, const LogFileCheck& check) {
   if (!check.changed) return;
-  const std::string log = WorkingFile(app, kLogFileName).string();
-  std::string reason = check.found ? log + " was changed by another program (replaced or cut short)"
-                                   : log + " was gone (moved or deleted by another program)";
-  reason += "; the whole log was written to it again.";
-  if (!check.kept.empty()) reason += "  The file found in its place is kept as " + check.kept.string() + ".";
-  app.State<Notices>().Set(kLogChangedNoticeSource, kLogChangedNotice, reason);
+  app.State<Notices>().Set(kLogChangedNoticeSource, kLogChangedNotice, DescribeChangedLogFile(app, check));
+}
+
+std::string DescribeAddedLines(forms::Application& app, const LogFileFinding& found) {
+  const long lines = CountLines(AddedBytes(app, found));
+  if (lines == 0) return {};
+  return WorkingFile(app, kLogFileName).string() + " grew: another program added " + std::to_string(lines) +
+         (lines == 1 ? " line at its end, which stays" : " lines at its end, which stay") +
+         " in the file after the log's contacts.";
+}
+
+void TellLogFileGrew(forms::Application& app, const LogFileFinding& found) {
+  const long lines = CountLines(AddedBytes(app, found));
+  app.State<Notices>().Set(kLogGrewNoticeSource, kLogGrewNotice,
+                           DescribeAddedLines(app, found) + "  " + (lines == 1 ? "It is" : "They are") +
+                               " read into the log at the next band or mode change.");
 }
 
 }  // namespace ks

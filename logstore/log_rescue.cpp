@@ -48,6 +48,32 @@ std::string NowhereText(long unwritten, const Refusal& log, const std::vector<Re
   return text;
 }
 
+// The same as lines of their own for the standard error, where no one may be left to read a
+// message box: one line each.
+std::string NotWrittenLine(long unwritten, const Refusal& log) {
+  return Unwritten(unwritten) + " could not be written to the log file " + log.path.string() + " (" + log.reason + ")";
+}
+
+std::string RescuedLine(long unwritten, const Refusal& log, const fs::path& copy) {
+  const char* they = unwritten == 1 ? "that contact" : unwritten > 1 ? "those contacts" : "those changes";
+  return NotWrittenLine(unwritten, log) + "; the whole log, " + they + " included, has been written to " +
+         copy.string() + ".";
+}
+
+std::string NowhereLine(long unwritten, const Refusal& log, const std::vector<Refusal>& tried) {
+  std::string text = NotWrittenLine(unwritten, log) + ", nor could the whole log be written to ";
+  for (std::size_t i = 0; i < tried.size(); ++i)
+    text += (i == 0 ? "" : " or to ") + tried[i].path.string() + " (" + tried[i].reason + ")";
+  return text + "; the program was ended from outside: those changes are lost.";
+}
+
+// Where the log is when log.txt holds it: `where` is "is in" or "has been written to".
+std::string OnDiskLine(const LogStore& store, const std::string& log, const char* where, const std::string& found) {
+  std::string text = "The log, " + std::to_string(store.QSOCount) + (store.QSOCount == 1 ? " contact, " : " contacts, ") +
+                     where + " " + log + ".";
+  return found.empty() ? text : found + "  " + text;
+}
+
 // The log in memory as a file of its own in the BACKUP folder, else in the home folder.
 std::optional<fs::path> WriteUnwrittenLog(forms::Application& app, const std::string& bytes,
                                          std::vector<Refusal>& tried) {
@@ -66,36 +92,44 @@ std::optional<fs::path> WriteUnwrittenLog(forms::Application& app, const std::st
   return std::nullopt;
 }
 
-// The logs already written whole to a file of their own, as that file's bytes: the same log
-// is not written or told twice when a second end comes after the first was refused or
-// cut short.
+// The log already written whole to a file of its own, as that file's bytes, and the line that
+// told it: the same log is not written or told twice when a second end comes after the first
+// was refused or cut short.
 struct RescuedLog {
   std::string bytes;
+  std::string line;
 };
 
 enum class Outcome { kOnDisk, kRescued, kNowhere };
 
 struct Rescue {
   Outcome outcome = Outcome::kOnDisk;
-  std::string text;  // what the operator is told
+  std::string text;   // what the operator is told; empty when nothing is to be told
+  std::string line;   // what became of the log, in a line
+  bool acted = false;  // the log had to be written
 };
 
 Rescue RescueLog(forms::Application& app) {
   const LogStore& store = app.State<LogStore>();
-  // A log.txt that another program moved, replaced or cut short lacks the log too.
-  if (!store.FileBehind && LogFileAsLeft(app)) return {};
+  const std::string log_name = WorkingFile(app, kLogFileName).string();
+  // A log.txt that another program moved, replaced, cut short or changed lacks the log too;
+  // one that grew holds it, with the other program's lines after it.
+  if (const LogFileFinding found = ExamineLogFile(app); !store.FileBehind && HoldsTheLog(found))
+    return {Outcome::kOnDisk, {}, OnDiskLine(store, log_name, "is in", DescribeAddedLines(app, found))};
   const long unwritten = UnwrittenContacts(store);
-  Refusal log{WorkingFile(app, kLogFileName), {}};
-  if (WriteWholeLog(app, log.reason)) return {};
+  Refusal log{log_name, {}};
+  if (std::string found; WriteWholeLog(app, log.reason, &found))
+    return {Outcome::kOnDisk, {}, OnDiskLine(store, log_name, "has been written to", found), true};
   RescuedLog& rescued = app.State<RescuedLog>();
   std::string bytes = FormatLogText(store.Records, store.QSOCount);
-  if (!rescued.bytes.empty() && rescued.bytes == bytes) return {};
+  if (!rescued.bytes.empty() && rescued.bytes == bytes) return {Outcome::kRescued, {}, rescued.line};
   std::vector<Refusal> tried;
   if (const std::optional<fs::path> copy = WriteUnwrittenLog(app, bytes, tried)) {
     rescued.bytes = std::move(bytes);
-    return {Outcome::kRescued, RescuedText(unwritten, log, *copy)};
+    rescued.line = RescuedLine(unwritten, log, *copy);
+    return {Outcome::kRescued, RescuedText(unwritten, log, *copy), rescued.line, true};
   }
-  return {Outcome::kNowhere, NowhereText(unwritten, log, tried)};
+  return {Outcome::kNowhere, NowhereText(unwritten, log, tried), NowhereLine(unwritten, log, tried), true};
 }
 
 }  // namespace
@@ -106,7 +140,7 @@ bool SecureLogBeforeEnd(forms::Application& app) {
     case Outcome::kOnDisk:
       return true;
     case Outcome::kRescued:
-      app.MsgBox(rescue.text, vb::vbOKOnly + vb::vbExclamation, kUnwrittenLogTitle);
+      if (!rescue.text.empty()) app.MsgBox(rescue.text, vb::vbOKOnly + vb::vbExclamation, kUnwrittenLogTitle);
       return true;
     case Outcome::kNowhere:
       break;
@@ -118,10 +152,9 @@ bool SecureLogBeforeEnd(forms::Application& app) {
   return false;
 }
 
-std::string SecureLogWithoutWindow(forms::Application& app) {
+OutsideEndReport SecureLogWithoutWindow(forms::Application& app) {
   const Rescue rescue = RescueLog(app);
-  if (rescue.outcome != Outcome::kNowhere) return rescue.text;
-  return rescue.text + "\r\n\r\nThe program was ended from outside: those changes are lost.";
+  return {rescue.acted, rescue.line};
 }
 
 }  // namespace ks

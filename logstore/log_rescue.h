@@ -19,9 +19,14 @@ bool SecureLogBeforeEnd(forms::Application& app);
 
 // The same for an end that no one can be asked about (a signal, the session's end, the
 // display gone): no window opens and no widget is touched, only the log in memory is read.
-// Returns what became of the log, for the standard error: empty when log.txt lacked nothing
-// or has been written; else the text the operator would have been shown.
-std::string SecureLogWithoutWindow(forms::Application& app);
+// Reports what became of the log, for the standard error, in one line: where the log is,
+// what another program had done to log.txt, or the file of its own that took the log, or
+// that it could go nowhere and is lost.
+struct OutsideEndReport {
+  bool acted = false;  // the log had to be written (or could not be)
+  std::string line;    // what became of it; no line end inside
+};
+OutsideEndReport SecureLogWithoutWindow(forms::Application& app);
 
 // The name of that file before the date and time (the rest as a backup copy's).
 inline constexpr const char* kUnwrittenLogPrefix = "unwritten-";

@@ -30,8 +30,8 @@ void ResetTallies(forms::Application& app) {
     for (int index = 1; index <= 100; ++index) tallies.MultWorkedFlags[slot][index] = 0;
 }
 
-// The bytes of the last load, and the records a load from a timer is read into before they
-// replace the log in memory (those such a load replaced, so that each reuses what they hold).
+// The bytes and the records a load reads into before they replace the log in memory (the bytes
+// and records of the load before, so that each load reuses what they hold).
 struct LogReadBuffer {
   std::string bytes;
   std::vector<LogRecord> records;
@@ -77,17 +77,28 @@ bool Settle(forms::Application& app, const io::FileResult& result, LogWriteKind 
   return false;
 }
 
-// Writes the log in memory in place of log.txt. When another program changed log.txt since
-// the store left it, what stands there is kept first, and is not written over when it cannot be.
-io::FileResult WriteWhole(forms::Application& app) {
-  const LogFileCheck check = KeepChangedLogFile(app);
+// Writes the log in memory in place of log.txt, as `found` found it. Lines that another
+// program added at its end stay after the log's records. When another program changed it
+// otherwise, what stands there is kept first, and is not written over when it cannot be.
+// `told`, when given, receives what another program had done to the file and what became of
+// it, in a line (empty when it had done nothing).
+io::FileResult WriteWhole(forms::Application& app, const LogFileFinding& found, std::string* told = nullptr) {
+  const LogFileCheck check = KeepChangedLogFile(app, found);
   if (!check.result) return check.result;
   const LogStore& store = app.State<LogStore>();
-  io::FileResult written =
-      io::WriteFileAtomic(WorkingFile(app, kLogFileName), FormatLogText(store.Records, store.QSOCount));
-  if (written) TellChangedLogFileReplaced(app, check);
+  std::string text = FormatLogText(store.Records, store.QSOCount);
+  const std::string_view added = AddedBytes(app, found);
+  text += added;
+  io::FileResult written = io::WriteFileAtomic(WorkingFile(app, kLogFileName), text);
+  if (!written) return written;
+  if (!added.empty()) TellLogFileGrew(app, found);
+  TellChangedLogFileReplaced(app, check);
+  if (told != nullptr) *told = check.changed ? DescribeChangedLogFile(app, check) : DescribeAddedLines(app, found);
+  app.State<LogFileLeft>().bytes = std::move(text);
   return written;
 }
+
+io::FileResult WriteWhole(forms::Application& app) { return WriteWhole(app, ExamineLogFile(app)); }
 
 }  // namespace
 
@@ -99,34 +110,33 @@ LogRecord& LogStore::Record(long slot) {
 
 void LoadLogFile(forms::Application& app) {
   LogStore& store = app.State<LogStore>();
+  LogReadBuffer& buffer = app.State<LogReadBuffer>();
+  FileReport report = ReadWholeFile(WorkingFile(app, kLogFileName), buffer.bytes, kLogFileMaxBytes);
+  if (!report) return FailLoad(app, report);
+  // A fault must leave the log in memory as it was, on every road that reloads: the file is
+  // read into the spare records, which take the log's place once all of it has been read.
+  const LogParseResult parsed = ParseLogText(buffer.bytes, buffer.records);
+  if (!parsed.ok) {
+    report.Add(parsed.line, parsed.reason);
+    return FailLoad(app, report);
+  }
   if (store.FileBehind) {
     // Memory holds changes that the file never took; they go with this load.
     ReportLogWriteFailure(app, LogWriteKind::Reload, WorkingFile(app, kLogFileName), "");
     store.FileBehind = false;
   }
-  LogReadBuffer& buffer = app.State<LogReadBuffer>();
-  FileReport report = ReadWholeFile(WorkingFile(app, kLogFileName), buffer.bytes, kLogFileMaxBytes);
-  if (!report) return FailLoad(app, report);
-  // From a timer a fault must leave the log in memory whole: the file is read into the spare
-  // records, which take the log's place once all of it has been read. The operator's own
-  // reload reads in place, since a fault there ends the program.
-  const bool keep_until_read = app.InTimerEvent();
-  const LogParseResult parsed = ParseLogText(buffer.bytes, keep_until_read ? buffer.records : store.Records);
-  if (!parsed.ok) {
-    report.Add(parsed.line, parsed.reason);
-    return FailLoad(app, report);
-  }
   ResetTallies(app);
-  if (keep_until_read) {
-    std::swap(store.Records, buffer.records);
-    store.Records[0] = LogRecord{};
-  }
+  std::swap(store.Records, buffer.records);
+  store.Records[0] = LogRecord{};
   store.QSOCount = parsed.count;
   store.FileQSOCount = parsed.count;
   store.FileLacksDelete = false;
   store.Records.resize(static_cast<std::size_t>(parsed.count) + 1);
+  // The bytes read are the file's as the store leaves it; the ones they replace take the next read.
+  std::swap(app.State<LogFileLeft>().bytes, buffer.bytes);
   NoteLogFileLeft(app);
   app.State<Notices>().Set(kLogNoticeSource, "");
+  app.State<Notices>().Set(kLogGrewNoticeSource, "");  // the lines added are in the log now
   if (store.QSOCountAtLoad == 0) store.QSOCountAtLoad = static_cast<float>(store.QSOCount);
 }
 
@@ -134,23 +144,37 @@ bool AppendLogRecord(forms::Application& app) {
   LogStore& store = app.State<LogStore>();
   if (store.QSOCount < 1) return true;  // no record to add
   // After a failed write the file lacks more than this one record: write it all. So is a file
-  // that another program moved, replaced or cut short, which lacks the log's records (what it
-  // holds is kept as a copy); and a file that ends in an old DOS editor's end-of-file mark,
-  // which a line after it would leave inside the log: the log in memory is the file's
-  // records, and the mark goes.
-  const fs::path log = WorkingFile(app, kLogFileName);
-  if (store.FileBehind || !LogFileAsLeft(app) || io::LastByte(log) == '\x1A')
-    return Settle(app, WriteWhole(app), LogWriteKind::Rewrite, Telling::NoticeOnly);
+  // that another program moved, replaced, cut short or changed in place, which lacks the log's
+  // records (what it holds is kept as a copy); and a file that ends in an old DOS editor's
+  // end-of-file mark, which a line after it would leave inside the log: the log in memory is
+  // the file's records, and the mark goes.
+  LogFileFinding found = ExamineLogFile(app);
+  LogFileLeft& left = app.State<LogFileLeft>();
+  const bool grew = found.change == LogFileChange::kGrew;
+  const std::string_view now = grew ? std::string_view(found.bytes) : std::string_view(left.bytes);
+  if (store.FileBehind || !HoldsTheLog(found) || (!now.empty() && now.back() == '\x1A'))
+    return Settle(app, WriteWhole(app, found), LogWriteKind::Rewrite, Telling::NoticeOnly);
+  // Lines another program added stay where they are, and the record goes after them, on a
+  // line of its own even when their last line has no line end.
   const std::string line = FormatLogLine(store.Record(store.QSOCount));
-  return Settle(app, io::AppendLineDurable(log, line), LogWriteKind::Append, Telling::NoticeOnly);
+  const std::string_view line_end = io::LineEndBefore(now);
+  const io::FileResult appended = io::AppendLineDurable(WorkingFile(app, kLogFileName), line);
+  if (appended) {
+    if (grew) {
+      TellLogFileGrew(app, found);
+      left.bytes = std::move(found.bytes);
+    }
+    left.bytes.append(line_end).append(line);
+  }
+  return Settle(app, appended, LogWriteKind::Append, Telling::NoticeOnly);
 }
 
 bool RewriteLogFile(forms::Application& app) {
   return Settle(app, WriteWhole(app), LogWriteKind::Rewrite, Telling::Box);
 }
 
-bool WriteWholeLog(forms::Application& app, std::string& error) {
-  const io::FileResult written = WriteWhole(app);
+bool WriteWholeLog(forms::Application& app, std::string& error, std::string* told) {
+  const io::FileResult written = WriteWhole(app, ExamineLogFile(app), told);
   error = written.error;
   return Settle(app, written, LogWriteKind::Rewrite, Telling::NoticeOnly);
 }

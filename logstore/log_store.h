@@ -112,9 +112,11 @@ long UnwrittenContacts(const LogStore& store);
 // memory only, or that log.txt is not written when an edit or a delete is all it lacks.
 std::string LogBehindNotice(long unwritten);
 
-// Writes records 1 to QSOCount to log.txt, replacing it whole, and tells no one; on success
-// the file is no longer behind memory.
-bool WriteWholeLog(forms::Application& app, std::string& error);
+// Writes records 1 to QSOCount to log.txt, replacing it whole, and tells no one but the
+// notices; on success the file is no longer behind memory, and `told`, when given, receives
+// what another program had done to log.txt and what became of it, in a line (empty when it
+// had done nothing).
+bool WriteWholeLog(forms::Application& app, std::string& error, std::string* told = nullptr);
 
 // Whether `path` is log.txt, under its own name or one that differs in case only (which the
 // program would find as its log too), or a link to it: no file but the log store's writes it.

@@ -140,6 +140,7 @@ void MainWindow::mnuRestore_Click() {
   // The restored file is the log now, in place of the one in memory, as the operator agreed:
   // contacts that log.txt lacked are not written over it, and the reload reads it.
   app.State<LogStore>().FileBehind = false;
+  app.State<LogFileLeft>().bytes = std::move(bytes);
   NoteLogFileLeft(app);
   ReloadLog();
 }

@@ -11,6 +11,9 @@ set -euo pipefail
 packages=(cmake g++ make libasound2-dev libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev libgl-dev
           fonts-liberation fonts-liberation2 locales pulseaudio libasound2-plugins xvfb xdotool openbox x11-utils
           python3)
+# qt6-base-private-dev: Qt's window-system event hook, through which each key goes to the window
+# that has the program's keyboard at its turn (platform/qt/key_turns.h).
+packages+=(qt6-base-private-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

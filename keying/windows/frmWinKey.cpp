@@ -128,6 +128,7 @@ void frmWinKey::Wire() {
   Command3.Click = [this] { Command3_Click(); };
   cmdStop.Click = [this] { cmdStop_Click(); };
   cmdDone.Click = [this] { cmdDone_Click(); };
+  tmrKeyerWatch.Tick = [this] { tmrKeyerWatch_Timer(); };
   // Every box takes digits and Backspace only.
   for (forms::TextBox* box : {&txtWKComPort, &txtWKWPM, &txtWeight, &txtLeadIn, &txtTail, &txtRatio}) {
     box->KeyPress = [](int& k) {

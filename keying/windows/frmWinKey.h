@@ -10,10 +10,7 @@
 
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
-
-namespace ks::io {
-class WinKeyer;
-}
+#include "platform/io/winkeyer.h"
 
 namespace ks {
 
@@ -49,6 +46,9 @@ class frmWinKey : public forms::Form {
   forms::CommandButton Command3{*this, "Command3"};
   forms::CommandButton cmdStop{*this, "cmdStop"};
   forms::CommandButton cmdDone{*this, "cmdDone"};
+  // Listens to a keyer that still has work after its message was handed over (see
+  // tmrKeyerWatch_Timer).
+  forms::Timer tmrKeyerWatch{*this, "tmrKeyerWatch", 100, false};
 
   // The public operations.
   void cmdCloseWinkey_Click();
@@ -67,6 +67,7 @@ class frmWinKey : public forms::Form {
   void txtTail_LostFocus();
   void txtRatio_LostFocus();
   void Option_Click(forms::OptionButton& option);
+  void tmrKeyerWatch_Timer();
 
   // The keyer calls the other windows make.
   int wk_getstatus();
@@ -86,8 +87,12 @@ class frmWinKey : public forms::Form {
   // Drops what waits to be sent and the F1 repeat, and says why in the main window's label.
   void StopSending(const std::string& why);
   io::WinKeyer& Keyer();
+  // Listens to the keyer from now on while it has work (tmrKeyerWatch); stops listening
+  // when `work` is false.
+  void WatchKeyer(bool work);
 
   std::unique_ptr<io::WinKeyer> keyer_;
+  io::winkey::SilenceWatch watch_;
   // The captions and notes beside the boxes.
   std::vector<std::unique_ptr<forms::Label>> captions_;
 };

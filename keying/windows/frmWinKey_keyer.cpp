@@ -11,6 +11,7 @@
 #include "keying/windows/CWFrm.h"
 #include "keying/windows/frmWinKey.h"
 #include "platform/forms/application.h"
+#include "platform/io/clock.h"
 #include "platform/io/winkeyer.h"
 #include "platform/vb/constants.h"
 #include "platform/vb/parse.h"
@@ -20,8 +21,6 @@
 namespace ks {
 namespace {
 
-// How long the feeder waits for a keyer whose buffer is full to report again.
-constexpr int kSilentLimitMs = 3000;
 constexpr int kFeedPauseMs = 10;
 
 const char* StatusText(int status) {
@@ -86,6 +85,7 @@ void frmWinKey::cmdOpenWinkey_Click() {
 }
 
 void frmWinKey::cmdCloseWinkey_Click() {
+  WatchKeyer(false);
   if (keyer_) keyer_->Close();
   lblOpenStatus.SetCaption("Closed");
   lblVersion.SetCaption("Version #");
@@ -188,9 +188,9 @@ void frmWinKey::cmdStop_Click() {
   if (Visible()) cmdDone.SetFocus();
 }
 
-// The keyer stopped answering or its port failed while it was fed. The keyer found it, not
-// the operator, and the feeder lets events run, so the operator may be typing: told in the
-// main window's message label, without a window that waits.
+// The keyer stopped answering or its port failed while it was fed or watched. The keyer
+// found it, not the operator, and the feeder lets events run (the watch is a timer), so the
+// operator may be typing: told in the main window's message label, without a window that waits.
 void frmWinKey::GiveUp(const std::string& why) {
   StopSending("the WinKeyer on com port " + std::to_string(App().State<KeyingState>().WinKeyPort) + " " + why +
               "; the keyer is closed");
@@ -202,15 +202,17 @@ void frmWinKey::StopSending(const std::string& why) {
   const std::string unsent = keying.CWBuffer;
   keying.CWBuffer.clear();
   keying.CWRepeat = 0;
-  ShowKeyingNotice(App(), kCWNoticeSource, CWFrm::kWinKeyerNotice, "CW stopped: " + why + ". Not sent: \"" + unsent + "\"",
-                   CWNoticeLabel(App()));
+  const std::string lost = unsent.empty() ? "" : ". Not sent: \"" + unsent + "\"";
+  ShowKeyingNotice(App(), kCWNoticeSource, CWFrm::kWinKeyerNotice, "CW stopped: " + why + lost, CWNoticeLabel(App()));
 }
 
 // Hands CWBuffer to the keyer one character at a time, waiting while the keyer's buffer is
 // full. The buffer is read again after every wait, since the operator may have changed it.
-// A keyer that stays full without a word for kSilentLimitMs, or whose port fails, is given up.
+// A keyer that stays full without a word for the silence limit, or whose port fails, is given
+// up. Once the message is handed over, the keyer is listened to while it still has work.
 void frmWinKey::WKTransmit() {
   KeyingState& keying = App().State<KeyingState>();
+  WatchKeyer(false);
   if (keying.WinKeyVersion == 0) cmdOpenWinkey_Click();
   if (keying.WinKeyVersion == 0) {
     // The next send tries to open it again; the repeat's does not, since it stops here.
@@ -225,16 +227,15 @@ void frmWinKey::WKTransmit() {
   io::WinKeyer& keyer = Keyer();
   while (!keying.CWBuffer.empty()) {
     keying.WinKeyStatus = keyer.GetStatus();
-    int heard = keyer.StatusesSeen();
-    int silent_ms = 0;
+    io::winkey::SilenceWatch full;
+    full.Start(keyer.State(), waits.NowMs());
     while (keying.WinKeyStatus >= io::kWinKeyFull && keyer.Failure().empty()) {
       waits.SleepMs(kFeedPauseMs);
       App().DoEvents();
       if (!IsLoaded()) return;
       keying.WinKeyStatus = keyer.GetStatus();
-      silent_ms = keyer.StatusesSeen() == heard ? silent_ms + kFeedPauseMs : 0;
-      heard = keyer.StatusesSeen();
-      if (silent_ms >= kSilentLimitMs) return GiveUp("stopped answering");
+      if (full.Update(keyer.State(), waits.NowMs()) == io::winkey::SilenceWatch::Event::Silent)
+        return GiveUp("stopped answering");
     }
     if (!keyer.Failure().empty()) return GiveUp("cannot be reached (" + keyer.Failure() + ")");
     if (keying.CWBuffer.empty()) break;
@@ -243,10 +244,46 @@ void frmWinKey::WKTransmit() {
     keying.CWBuffer.erase(0, 1);
     waits.SleepMs(kFeedPauseMs);
   }
+  keying.WinKeyStatus = keyer.GetStatus();
   if (!keyer.Failure().empty()) return GiveUp("cannot be reached (" + keyer.Failure() + ")");
   // The keyer took the message: the notice of an earlier message that stopped goes.
   if (!KeyingNotice(App(), kCWNoticeSource).empty())
     TakeBackKeyingNotice(App(), kCWNoticeSource, CWNoticeLabel(App()));
+  WatchKeyer(keying.WinKeyStatus > 0);
+}
+
+void frmWinKey::WatchKeyer(bool work) {
+  if (work && keyer_) watch_.Start(keyer_->State(), static_cast<double>(App().Clock().TickMs()));
+  tmrKeyerWatch.SetEnabled(work && keyer_);
+}
+
+// Once the message is handed over nothing waits on the keyer, so one that stops there with
+// its buffer full would leave the operator believing the message went out. Its silence is
+// told in the notices as the feeder's is, without a window (this runs on a timer); the keyer
+// stays open, and the notice goes as soon as it speaks again. The keyer keys its own PTT and
+// key line: the program holds none for the message that could be left keyed.
+void frmWinKey::tmrKeyerWatch_Timer() {
+  KeyingState& keying = App().State<KeyingState>();
+  if (!keyer_) return WatchKeyer(false);
+  keying.WinKeyStatus = keyer_->GetStatus();
+  if (!keyer_->Failure().empty()) return GiveUp("cannot be reached (" + keyer_->Failure() + ")");
+  if (!keyer_->IsOpen()) return WatchKeyer(false);
+  using Event = io::winkey::SilenceWatch::Event;
+  switch (watch_.Update(keyer_->State(), static_cast<double>(App().Clock().TickMs()))) {
+    case Event::Silent:
+      ShowKeyingNotice(App(), kCWNoticeSource, CWFrm::kWinKeyerNotice,
+                       "CW may not have gone out: the WinKeyer on com port " + std::to_string(keying.WinKeyPort) +
+                           " took the message, reported its buffer full and has said nothing for " +
+                           std::to_string(io::kWinKeySilentLimitMs / 1000) + " seconds",
+                       CWNoticeLabel(App()));
+      break;
+    case Event::Answered:
+      if (KeyingNotice(App(), kCWNoticeSource) == CWFrm::kWinKeyerNotice)
+        TakeBackKeyingNotice(App(), kCWNoticeSource, CWNoticeLabel(App()));
+      break;
+    case Event::None: break;
+  }
+  if (keying.WinKeyStatus == 0) WatchKeyer(false);
 }
 
 int frmWinKey::wk_getstatus() { return keyer_ ? keyer_->GetStatus() : 0; }

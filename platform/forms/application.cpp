@@ -11,7 +11,12 @@
 
 namespace ks::forms {
 
-Application::Application(Platform platform) : platform_(std::move(platform)) {}
+Application::Application(Platform platform) : platform_(std::move(platform)) {
+  keys_.SetKeyboardForm([this]() -> Form* {
+    if (active_form_ != nullptr && active_form_->Visible()) return active_form_;
+    return view_ != nullptr ? view_->KeyboardFormWhenNoneIsActive() : nullptr;
+  });
+}
 
 Application::~Application() {
   view_ = nullptr;
@@ -86,7 +91,13 @@ void Application::Dispatch(const std::function<void()>& event) {
     --dispatch_depth_;
     throw;
   }
-  if (--dispatch_depth_ == 0 && !after_event_.empty()) {
+  --dispatch_depth_;
+  if (end_parked_) {
+    if (dispatch_depth_ > 0) throw ProgramEnded{};
+    EndNow();
+    return;
+  }
+  if (dispatch_depth_ == 0 && !after_event_.empty()) {
     for (std::function<void()>& action : std::exchange(after_event_, {})) Loop().Post(std::move(action));
   }
 }

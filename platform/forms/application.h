@@ -118,6 +118,12 @@ class Application {
   // Ends the program: every window is unloaded without its events and the loop stops.
   [[noreturn]] void End();
   bool Ended() const { return ended_; }
+  // An end raised in a handler that ran below code the program does not own (a menu's item
+  // chosen inside the toolkit's own key handling, a dialog's loop) cannot unwind through that
+  // code: it is parked there, and raised again by every handler of ours around it once the
+  // toolkit hands control back, so the program ends as soon as the outermost one unwinds.
+  void ParkEnd() { end_parked_ = true; }
+  bool EndParked() const { return end_parked_ && !ended_; }
 
   // Runs one event from outside (the operator, a timer, a posted event). Catches the end
   // of the program at the outermost level and frees windows unloaded meanwhile.
@@ -177,6 +183,7 @@ class Application {
   int timer_events_ = 0;  // timer ticks under way, not counting those below a DoEvents
   std::function<void(const std::string&)> modal_in_timer_watch_;
   bool ended_ = false;
+  bool end_parked_ = false;
 };
 
 }  // namespace ks::forms

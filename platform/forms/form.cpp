@@ -133,8 +133,13 @@ void Form::ShowModal() {
     visible_ = true;
     if (View* v = app_.GetView()) v->FormShown(*this, true);
     ActivateBy();
+    struct Shown {
+      Form& form;
+      ~Shown() {
+        if (--form.modal_depth_ == 0) form.closing_keys_.reset();
+      }
+    } shown{*this};
     app_.RunModal(*this);
-    --modal_depth_;
   });
 }
 
@@ -154,6 +159,10 @@ void Form::ActivateBy() {
 void Form::Hide() {
   if (!visible_) return;
   visible_ = false;
+  // The keys typed behind the one that closed a modal window belong to the window beneath,
+  // once the handler that showed this one has gone on to its end, as they would come in
+  // after it on the platform whose windows these are.
+  if (modal_depth_ > 0 && !closing_keys_) closing_keys_.emplace(app_.Keys());
   if (app_.ActiveForm() == this) app_.SetActiveForm(nullptr);
   if (View* v = app_.GetView()) v->FormHidden(*this);
 }

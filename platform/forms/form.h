@@ -4,6 +4,7 @@
 // query-unload events. Each window of the program derives from Form and holds its controls
 // as members; its handlers are member functions wired to the controls' events.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -125,7 +126,7 @@ class Form {
   void TypeKey(int key_code, int key_ascii, int shift = 0);
   // A key the operator typed, as a view takes it: `strike` does the key (KeyStroke and what
   // the view's widget adds), now or when the key's turn comes.
-  void TakeKey(int key_code, int key_ascii, int shift, std::function<void()> strike);
+  void TakeKey(int key_code, int key_ascii, int shift, std::function<void(Form&)> strike_on);
   // One keystroke now, in the toolkit's order, on the control that has the focus.
   void KeyStroke(int key_code, int key_ascii, int shift);
   // While the hold lives, the keys typed into this window wait.
@@ -182,6 +183,8 @@ class Form {
   bool visible_ = false;
   bool loaded_ = false;
   int modal_depth_ = 0;
+  // Shown modally and hidden since: every key waits until the handler that showed it is done.
+  std::optional<KeyHold> closing_keys_;
   std::vector<Control*> controls_;
   std::vector<Control*> added_;  // made while loaded, not yet shown to the view
   Control* active_ = nullptr;

@@ -70,11 +70,14 @@ void Form::KeyStroke(int key_code, int key_ascii, int shift) {
 }
 
 void Form::TypeKey(int key_code, int key_ascii, int shift) {
-  TakeKey(key_code, key_ascii, shift, [this, key_code, key_ascii, shift] { KeyStroke(key_code, key_ascii, shift); });
+  TakeKey(key_code, key_ascii, shift, [key_code, key_ascii, shift](Form& on) { on.KeyStroke(key_code, key_ascii, shift); });
 }
 
-void Form::TakeKey(int key_code, int key_ascii, int shift, std::function<void()> strike) {
-  app_.Dispatch([&] { app_.Keys().Take({this, key_code, key_ascii, shift, std::move(strike)}); });
+void Form::TakeKey(int key_code, int key_ascii, int shift, std::function<void(Form&)> strike_on) {
+  app_.Dispatch([&] {
+    auto strike = [this, strike_on] { strike_on(*this); };
+    app_.Keys().Take({this, key_code, key_ascii, shift, strike, false, std::move(strike_on)});
+  });
 }
 
 KeyHold Form::HoldKeys() { return KeyHold(app_.Keys(), *this); }

@@ -27,24 +27,34 @@ bool TypesIntoLine(const KeyQueue::Key& key) {
 
 }  // namespace
 
-KeyHold::KeyHold(KeyQueue& queue, Form& form) : queue_(&queue), form_(&form) { queue_->Hold(*form_); }
+KeyHold::KeyHold(KeyQueue& queue, Form& form) : queue_(&queue), form_(&form) { queue_->Hold(form_); }
+
+KeyHold::KeyHold(KeyQueue& queue) : queue_(&queue), form_(nullptr) { queue_->Hold(nullptr); }
 
 KeyHold::KeyHold(KeyHold&& other) noexcept : queue_(std::exchange(other.queue_, nullptr)), form_(other.form_) {}
 
 KeyHold::~KeyHold() {
-  if (queue_ != nullptr) queue_->Release(*form_);
+  if (queue_ != nullptr) queue_->Release(form_);
 }
 
-void KeyQueue::Hold(Form& form) { ++holds_[&form]; }
+void KeyQueue::Hold(Form* form) {
+  if (form == nullptr) ++all_held_;
+  else ++holds_[form];
+}
 
-void KeyQueue::Release(Form& form) {
-  auto it = holds_.find(&form);
+void KeyQueue::Release(Form* form) {
+  if (form == nullptr) {
+    if (all_held_ > 0) --all_held_;
+    ScheduleIfDeliverable();
+    return;
+  }
+  auto it = holds_.find(form);
   if (it == holds_.end()) return;  // forgotten with its window
   if (--it->second == 0) holds_.erase(it);
   ScheduleIfDeliverable();
 }
 
-bool KeyQueue::Held(const Form& form) const { return holds_.count(&form) != 0; }
+bool KeyQueue::Held(const Form& form) const { return all_held_ > 0 || holds_.count(&form) != 0; }
 
 std::size_t KeyQueue::Waiting(const Form& form) const {
   return static_cast<std::size_t>(std::count_if(waiting_.begin(), waiting_.end(), [&](const Key& k) { return k.form == &form; }));
@@ -59,9 +69,19 @@ void KeyQueue::Strike(Key& key) {
   key.strike();
 }
 
-bool KeyQueue::Deliverable(const Key& key) const { return key.sent || !Held(*key.form); }
+bool KeyQueue::Deliverable(const Key& key) const {
+  if (all_held_ > 0) return false;
+  if (key.form == nullptr) {
+    const Form* to = KeyboardForm();
+    return to != nullptr && !Held(*to);
+  }
+  return key.sent || !Held(*key.form);
+}
 
-bool KeyQueue::MustWait(const Form& form) const { return Held(form) || Waiting(form) != 0; }
+// Keys whose window went wait ahead of every key typed after them.
+bool KeyQueue::MustWait(const Form& form) const {
+  return Held(form) || std::any_of(waiting_.begin(), waiting_.end(), [&](const Key& k) { return k.form == &form || k.form == nullptr; });
+}
 
 void KeyQueue::Take(Key key) {
   if (key.form == nullptr) return;
@@ -119,8 +139,15 @@ std::size_t KeyQueue::DropRestOfLine(const Form& form) {
 }
 
 void KeyQueue::Forget(const Form& form) {
-  std::erase_if(waiting_, [&](const Key& k) { return k.form == &form; });
+  // A key the program sent to the window was for that window alone.
+  std::erase_if(waiting_, [&](const Key& k) { return k.form == &form && (k.sent || !k.strike_on); });
+  for (Key& key : waiting_) {
+    if (key.form != &form) continue;
+    key.form = nullptr;
+    key.strike = nullptr;
+  }
   holds_.erase(&form);
+  ScheduleIfDeliverable();
 }
 
 void KeyQueue::ScheduleIfDeliverable() {
@@ -143,6 +170,13 @@ void KeyQueue::StrikeNext() {
     KeyQueue& queue;
     ~Then() { queue.ScheduleIfDeliverable(); }
   } then{*this};
+  if (key.form == nullptr) {
+    // Its window went while it waited: it is typed where the keyboard is now.
+    Form* to = KeyboardForm();
+    if (to == nullptr) return;
+    key.form = to;
+    key.strike = [&key, to] { key.strike_on(*to); };
+  }
   Strike(key);
 }
 

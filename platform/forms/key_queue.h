@@ -16,10 +16,14 @@ class Application;
 class Form;
 class KeyQueue;
 
-// Holds the keys of one window for as long as it lives.
+// Holds the keys of one window, or of every window, for as long as it lives.
 class [[nodiscard]] KeyHold {
  public:
   KeyHold(KeyQueue& queue, Form& form);
+  // Every key of the program waits: a modal display that has closed has not yet handed back
+  // to the handler that showed it, and the keys typed behind the one that closed it are that
+  // handler's window's, after it is done (as the keys behind a key always are).
+  explicit KeyHold(KeyQueue& queue);
   ~KeyHold();
   KeyHold(KeyHold&& other) noexcept;
   KeyHold(const KeyHold&) = delete;
@@ -40,6 +44,9 @@ class KeyQueue {
     int shift = 0;
     std::function<void()> strike;  // what the key does, run when its turn comes
     bool sent = false;             // sent by the program, not typed (see Send)
+    // What the key does struck on another window: a key whose window went while it waited is
+    // struck on the window that has the keyboard at its turn. Without it, such a key is lost.
+    std::function<void(Form&)> strike_on;
   };
 
   explicit KeyQueue(Application& app) : app_(app) {}
@@ -54,6 +61,8 @@ class KeyQueue {
   // ahead of the keys typed after, which wait for it, and whatever holds its window.
   void Send(Key key);
   bool Held(const Form& form) const;
+  // Whether a key taken for `form` now would wait (held, or keys typed before it wait).
+  bool WouldWait(const Form& form) const { return MustWait(form); }
   std::size_t Waiting(const Form& form) const;
   // The key whose handlers run now (the innermost one), or null between keys.
   const Key* Striking() const { return striking_.empty() ? nullptr : striking_.back(); }
@@ -65,16 +74,20 @@ class KeyQueue {
   // after it stay. When neither comes, every waiting typing key goes with the line, so the
   // next line starts empty. Returns how many keys were dropped.
   std::size_t DropRestOfLine(const Form& form);
-  // The window has gone: its waiting keys and holds go with it.
+  // The window has gone: its holds go with it, and its waiting keys go to the window that
+  // has the keyboard when their turn comes.
   void Forget(const Form& form);
+  // Where a key whose window went is struck (the active window); null: it waits for one.
+  void SetKeyboardForm(std::function<Form*()> keyboard_form) { keyboard_form_ = std::move(keyboard_form); }
   // A handler lets events run (DoEvents): the waiting keys of windows not held come in then,
   // as keys typed at that moment would (Esc stopping the Morse that an earlier key started).
   void LetWaitingKeysIn() { ScheduleIfDeliverable(); }
 
  private:
   friend class KeyHold;
-  void Hold(Form& form);
-  void Release(Form& form);
+  void Hold(Form* form);
+  void Release(Form* form);
+  Form* KeyboardForm() const { return keyboard_form_ ? keyboard_form_() : nullptr; }
   bool MustWait(const Form& form) const;
   bool Deliverable(const Key& key) const;
   void ScheduleIfDeliverable();
@@ -85,6 +98,8 @@ class KeyQueue {
   std::deque<Key> waiting_;
   std::unordered_map<const Form*, int> holds_;
   std::vector<const Key*> striking_;  // the keys being struck, innermost last
+  int all_held_ = 0;                   // holds of every window's keys
+  std::function<Form*()> keyboard_form_;
   bool scheduled_ = false;
 };
 

@@ -21,6 +21,9 @@ class View {
   virtual void FocusChanged(Form& form, Control* control) = 0;
   // Draws every change now, without running any event.
   virtual void PaintNow() {}
+  // The window that has the keyboard when no window is active (the active one has just gone
+  // and the window system has not yet activated another); null: none.
+  virtual Form* KeyboardFormWhenNoneIsActive() { return nullptr; }
 };
 
 }  // namespace ks::forms

@@ -81,6 +81,23 @@ std::string CharacterBytes(char c) {
   }
 }
 
+void SilenceWatch::Start(const KeyerState& state, double now_ms) {
+  heard_ = state.statuses;
+  since_ms_ = now_ms;
+  silent_ = false;
+}
+
+SilenceWatch::Event SilenceWatch::Update(const KeyerState& state, double now_ms) {
+  if (state.statuses != heard_) {
+    const bool was_silent = silent_;
+    Start(state, now_ms);
+    return was_silent ? Event::Answered : Event::None;
+  }
+  if (silent_ || !state.full || now_ms - since_ms_ < kWinKeySilentLimitMs) return Event::None;
+  silent_ = true;
+  return Event::Silent;
+}
+
 }  // namespace winkey
 
 WinKeyer::WinKeyer(std::unique_ptr<SerialPort> port, int reply_timeout_ms)

@@ -29,6 +29,10 @@ inline constexpr int kWinKeyNotOpen = -9;
 // kWinKeyFull (5) while its buffer is nearly full and takes no more characters.
 inline constexpr int kWinKeyFull = 5;
 
+// How long a keyer whose buffer is full may say nothing before it is taken to have stopped:
+// one that sends drains its buffer, and says so with a status byte, well within it.
+inline constexpr int kWinKeySilentLimitMs = 3000;
+
 namespace winkey {
 // The bytes of each command.
 std::string HostOpen();
@@ -63,6 +67,27 @@ bool IsKeyable(char c);
 // the merged letters of the prosign keys "[" (AR), "]" (SK) and the backslash (CL), and nothing
 // for any other character.
 std::string CharacterBytes(char c);
+
+// Watches a keyer for silence while its buffer is full. A keyer that works reports the room
+// its buffer gets back with a status byte; one that stays full without a status byte for
+// kWinKeySilentLimitMs has stopped. Every status byte starts the count again.
+class SilenceWatch {
+ public:
+  enum class Event {
+    None,
+    Silent,    // full, and no status byte for the limit (told once until the keyer speaks)
+    Answered,  // the first status byte after Silent
+  };
+  // Counts from `now_ms`, with `state` as the keyer has reported it so far.
+  void Start(const KeyerState& state, double now_ms);
+  // What the keyer's `state` at `now_ms` says since the last call.
+  Event Update(const KeyerState& state, double now_ms);
+
+ private:
+  int heard_ = 0;
+  double since_ms_ = 0;
+  bool silent_ = false;
+};
 }  // namespace winkey
 
 class WinKeyer {
@@ -96,6 +121,8 @@ class WinKeyer {
   const std::string& Failure() const { return failure_; }
   // Status bytes received so far: a caller that waits can see whether the keyer answers.
   int StatusesSeen() const { return state_.statuses; }
+  // What the keyer has reported so far (GetStatus reads what it sent since).
+  const winkey::KeyerState& State() const { return state_; }
 
  private:
   void Send(std::string_view bytes);

@@ -52,11 +52,13 @@ void QtEventLoop::Dispatch(const std::function<void()>& event) {
 }
 
 void QtEventLoop::DoEvents() {
+  RaiseEndIfPending();
   QCoreApplication::processEvents(QEventLoop::AllEvents);
   RaiseEndIfPending();
 }
 
 void QtEventLoop::RunModal(forms::Form& form) {
+  RaiseEndIfPending();
   auto still_up = [&] { return form.Visible() && form.IsLoaded() && !quitting_ && !(app_ && app_->Ended()); };
   if (still_up()) {
     QEventLoop loop;
@@ -67,10 +69,20 @@ void QtEventLoop::RunModal(forms::Form& form) {
   RaiseEndIfPending();
 }
 
+
 int QtEventLoop::ExecDialog(QDialog& dialog) {
+  RaiseEndIfPending();
+  std::optional<forms::KeyHold> closing;
+  // The keys typed behind the one that answers the dialog belong to the window beneath it, once
+  // the handler that asked has gone on to its end: they wait for it.
+  const QMetaObject::Connection closed = connect(&dialog, &QDialog::finished, this, [this, &closing] {
+    if (app_ != nullptr && !closing) closing.emplace(app_->Keys());
+  });
   dialogs_.push_back(&dialog);
   const int result = dialog.exec();
   std::erase(dialogs_, &dialog);
+  disconnect(closed);
+  closing.reset();
   RaiseEndIfPending();
   return result;
 }
@@ -92,7 +104,7 @@ void QtEventLoop::LeaveNestedLoops() {
 }
 
 void QtEventLoop::RaiseEndIfPending() {
-  if (!end_pending_) return;
+  if (app_ != nullptr ? !app_->EndParked() : !end_pending_) return;
   end_pending_ = false;
   throw forms::ProgramEnded{};
 }
@@ -105,6 +117,7 @@ void QtEventLoop::RunFromQt(const std::function<void()>& event) {
     // end is raised again where the innermost one was entered.
     if (app_ == nullptr || !app_->Ended()) {
       end_pending_ = true;
+      if (app_ != nullptr) app_->ParkEnd();
       LeaveNestedLoops();
     }
   } catch (const std::exception& failure) {

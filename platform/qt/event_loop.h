@@ -6,12 +6,14 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <QObject>
 
 #include "platform/forms/event_loop.h"
+#include "platform/forms/key_queue.h"
 
 class QDialog;
 class QEventLoop;

@@ -90,14 +90,15 @@ bool InputFilter::KeyPress(QObject* watched, QKeyEvent& key) {
   std::shared_ptr<QKeyEvent> copy(key.clone());
   if (const char letter = AccessLetterOf(key); HasAccessKey(*form, letter)) {
     Run([&] {
-      form->TakeKey(k.key_code, 0, k.shift, [this, form, letter, copy] {
-        if (!ToWhereItIsTyped(*form, *copy)) router_.AccessKeyBy(*form, letter);
+      form->TakeKey(k.key_code, 0, k.shift, [this, letter, copy](forms::Form& on) {
+        if (!ToWhereItIsTyped(on, *copy)) router_.AccessKeyBy(on, letter);
       });
     });
     return true;
   }
-  // The queue forgets the keys of a window that goes, so `form` is alive whenever it strikes.
-  Run([&] { form->TakeKey(k.key_code, k.key_ascii, k.shift, [this, form, k, copy] { Strike(*form, k, *copy); }); });
+  // A key is struck on a window that is alive: its own, or, when that one went while the key
+  // waited, the window that has the keyboard at the key's turn.
+  Run([&] { form->TakeKey(k.key_code, k.key_ascii, k.shift, [this, k, copy](forms::Form& on) { Strike(on, k, *copy); }); });
   return true;
 }
 

@@ -41,7 +41,11 @@ QtView::QtView(forms::Application& app, QtEventLoop& loop)
       loop_(loop),
       filter_(new InputFilter(*this, this)),
       orphan_keys_([this]() -> QWindow* {
-        QWidget* window = ActiveWindow();
+        QWidget* window = KeyboardWindow();
+        return window != nullptr ? window->windowHandle() : nullptr;
+      }),
+      key_turns_([this]() -> QWindow* {
+        QWidget* window = KeyboardWindow();
         return window != nullptr ? window->windowHandle() : nullptr;
       }) {
   // A menu comes up at once. Rolled or faded in, Qt takes it as the open menu only once the
@@ -125,11 +129,13 @@ void QtView::FormShown(forms::Form& form, bool modal) {
 }
 
 void QtView::FormHidden(forms::Form& form) {
+  NoteSuccessor(form);
   if (FormWindow* window = WindowOf(form)) window->hide();
   loop_.FormGone(form);
 }
 
 void QtView::FormUnloaded(forms::Form& form) {
+  NoteSuccessor(form);
   SyncBusyPointer(form, false);
   for (forms::Control* c : form.Controls()) Unbind(*c);
   if (FormWindow* window = WindowOf(form)) {
@@ -392,6 +398,26 @@ QWidget* QtView::ActiveWindow() {
   return window != nullptr && window->isVisible() ? window : nullptr;
 }
 
+// The form going away was the active one: until the window system activates another, the
+// keyboard is at the window it was shown from.
+void QtView::NoteSuccessor(const forms::Form& form) {
+  if (app_.ActiveForm() != nullptr && app_.ActiveForm() != &form) return;
+  auto it = shown_from_.find(&form);
+  if (it != shown_from_.end() && !it->second.isNull()) successor_ = it->second;
+}
+
+QWidget* QtView::KeyboardWindow() {
+  if (QWidget* active = ActiveWindow()) return active;
+  if (!successor_.isNull() && successor_->isVisible() && WindowOf(successor_->form()) == successor_.data())
+    return successor_.data();
+  return nullptr;
+}
+
+forms::Form* QtView::KeyboardFormWhenNoneIsActive() {
+  auto* window = dynamic_cast<FormWindow*>(KeyboardWindow());
+  return window != nullptr ? &window->form() : nullptr;
+}
+
 void QtView::AfterEvent(std::function<void()> action) { app_.AfterEvent(std::move(action)); }
 
 void QtView::Act(QObject* source, const std::function<void(forms::Control&)>& action) {
@@ -405,6 +431,12 @@ void QtView::Act(QObject* source, const std::function<void(forms::Control&)>& ac
 }
 
 bool QtView::CloseBy(forms::Form& form) {
+  // The close box takes its turn behind the keys typed before it (a contact still to be
+  // stored): the window closes, or asks, when their handlers are done.
+  if (app_.Keys().WouldWait(form)) {
+    Run([&] { app_.Keys().Take({&form, 0, 0, 0, [&form] { form.CloseBy(); }}); });
+    return false;
+  }
   bool closed = false;
   loop_.RunFromQt([&] { closed = form.CloseBy(); });
   return closed;

@@ -14,6 +14,7 @@
 #include "platform/qt/control_widgets.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/input_filter.h"
+#include "platform/qt/key_turns.h"
 #include "platform/qt/orphan_keys.h"
 
 class QMenu;
@@ -45,6 +46,7 @@ class QtView final : public QObject,
   void ControlRemoved(forms::Control& control) override;
   void FocusChanged(forms::Form& form, forms::Control* control) override;
   void PaintNow() override;
+  forms::Form* KeyboardFormWhenNoneIsActive() override;
 
   // The widget that shows a control, the window of a form (null when there is none).
   QWidget* WidgetOf(const forms::Control& control) const;
@@ -80,6 +82,11 @@ class QtView final : public QObject,
   QWindow* ModalWindowOver(const forms::Form& form) override;
   QWidget* WindowShownFrom(const forms::Form& form) override;
   QWidget* ActiveWindow() override;
+  // The window that has the program's keyboard: the active form's, else, while no form is
+  // active (the active one has just been hidden or unloaded and the window system has not yet
+  // said which window it activates), the window it was shown from, else the last window shown.
+  QWidget* KeyboardWindow();
+  void NoteSuccessor(const forms::Form& form);
   void AfterEvent(std::function<void()> action) override;
   QtEventLoop& Loop() override { return loop_; }
   // WindowEvents
@@ -108,12 +115,15 @@ class QtView final : public QObject,
   QtEventLoop& loop_;
   InputFilter* filter_;
   OrphanKeys orphan_keys_;
+  KeyTurns key_turns_;
   std::unordered_map<const forms::Control*, Binding> bindings_;
   std::unordered_map<const QObject*, QWidget*> parts_;  // inner objects to their main widget
   std::unordered_map<const QObject*, const forms::Control*> controls_by_widget_;
   std::unordered_map<const forms::Form*, QPointer<FormWindow>> windows_;
   // The window that was active when each window was last shown.
   std::unordered_map<const forms::Form*, QPointer<FormWindow>> shown_from_;
+  // Where the keyboard goes when the active window went and no other has been activated yet.
+  QPointer<FormWindow> successor_;
   std::vector<const forms::Control*> dirty_;
   std::vector<const forms::Form*> menus_to_build_;
   std::vector<const forms::Control*> stacks_to_order_;  // one control of each container to restack

@@ -1,10 +1,11 @@
 #pragma once
 // Watches the poll for a radio whose frequency is no longer read: it stopped answering (cable
 // pulled, radio off), its answers to the frequency request never read, or they never come
-// whole (late, or in pieces, so that each is thrown away). Only frequency requests actually
-// sent count: the silence begins when three of them in a row went without a frequency answer
-// and five seconds have passed since the last one (or since polling started); the next
-// frequency answer ends it, and a later silence begins again.
+// whole (late, in pieces or amid noise, so that each is thrown away). Frequency requests
+// sent count, and so do send ticks whose request was held while the line is drained (a line
+// never quiet holds them all): the silence begins when three of them in a row went without a
+// frequency answer and five seconds have passed since the last one (or since polling
+// started); the next frequency answer ends it, and a later silence begins again.
 #include <cstdint>
 #include <utility>
 
@@ -15,8 +16,8 @@ class SilenceWatch {
   static constexpr int kMissedRequests = 3;
   static constexpr std::int64_t kSilenceMs = 5000;
 
-  // kBegins: nothing came, or nothing that reads; kCutBegins: answers came but were thrown
-  // away as cut (also when a silence already told turns out to be that).
+  // kBegins: nothing came, or nothing that reads; kCutBegins: bytes came but were thrown
+  // away (answers cut, or noise), also when a silence already told turns out to be that.
   enum class Change { kNone, kBegins, kCutBegins, kEnds };
 
   // Polling starts (or starts again): the silence is counted from now. A silence already
@@ -27,7 +28,7 @@ class SilenceWatch {
     asked_ = false;
     cut_ = false;
   }
-  // The send tick wrote a frequency request.
+  // The send tick wrote a frequency request, or held its request for the quiet wait.
   void Asked() { asked_ = true; }
   // The read tick's outcome: whether it took a frequency answer, and whether bytes were
   // thrown away as cut since the last one.

@@ -28,10 +28,10 @@ constexpr const char* kSilenceReason =
 
 // What the notice of a radio whose answers never come whole stands for.
 constexpr const char* kCutAnswersReason =
-    "The radio answers, but for 5 seconds none of its answers has come whole in time: they come late or in "
-    "pieces and are thrown away.  Until one comes whole, contacts are logged on the band and mode it last "
-    "reported.  A slower poll rate gives the radio more time; check its cable and the settings of the rig "
-    "interface.";
+    "Bytes come from the radio, but for 5 seconds no whole answer has come in time: answers come late or in "
+    "pieces, or noise on the line spoils them, and what comes is thrown away.  Until one comes whole, contacts "
+    "are logged on the band and mode it last reported.  A slower poll rate gives a late radio more time; check "
+    "its cable and the settings of the rig interface.";
 
 // The polled frequency as the window shows it (14.2 MHz as 14.20000).
 std::string FrequencyText(float mhz) { return vb::Format(mhz, "###.####0"); }
@@ -160,16 +160,17 @@ void RigControlfrm::SendTick() {
     if (!port_->IsOpen()) return;
     int pending = 0;
     if (auto r = port_->OutputPending(pending); !r) return PortLost(r.error);
-    bool draining = false;
+    bool held = false;
     if (pending == 0 && rig::FixedLengthRecords(Family())) {
-      // What waits now came after its read tick, late or the rest of a cut record: it goes,
-      // and so does whatever follows it until the line is quiet, so that no piece of it joins
-      // the answer to the next request.
+      // What waits now came after its read tick, late, the rest of a cut record or noise: it
+      // goes, and so does whatever follows it until the line is quiet, so that no piece of it
+      // joins the answer to the next request. A held request counts as one unanswered.
       std::string late;
       if (auto r = port_->Read(late); !r) return PortLost(r.error);
-      draining = CutRecord.Draining(!late.empty(), App().Clock().TickMs());
+      held = CutRecord.HoldsRequest(!late.empty(), App().Clock().TickMs());
+      if (held) Silence.Asked();
     }
-    if (pending == 0 && !draining && !WriteRequest()) return;
+    if (pending == 0 && !held && !WriteRequest()) return;
   }
   PollPhase = 1;
   RigReply.clear();

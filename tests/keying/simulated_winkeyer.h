@@ -4,11 +4,14 @@
 // immediate commands with their values, and for each character it is given reports busy,
 // echoes the character and reports idle (for two merged letters, busy and idle). It can also
 // answer the open with a full buffer and then fall silent, mismatch the echo, say nothing at
-// all, or be unplugged. Every byte it receives is kept for the test to compare.
+// all, or be unplugged; or take a whole message, report its buffer full with the last
+// character and fall silent there until the test makes it speak again. Every byte it
+// receives is kept for the test to compare.
 //
 // The keyer has no thread of its own: it answers on the program's thread, inside each write
 // the program makes through a KeyerLine port (below), and the answer is in the program's
-// receive buffer before the write returns. So what the program reads never depends on how
+// receive buffer before the write returns; what the test makes it say on its own is there
+// before the program's next read returns. So what the program reads never depends on how
 // soon a thread of the test is run, however busy the machine.
 #include <fcntl.h>
 #include <poll.h>
@@ -82,6 +85,23 @@ class SimulatedWinKeyer {
 
   std::size_t ReceivedSoFar() const { return received_.size(); }
 
+  // From the `characters`-th character on (1 is the first) the keyer answers a character
+  // with busy, its echo and busy with the buffer full, and then says nothing.
+  void FallSilentFullAfter(int characters) { full_after_ = characters; }
+
+  // The keyer speaks on its own, as it does while its buffer drains: `bytes` reach the
+  // program at its next read, and a keyer that fell silent answers again.
+  void Say(const std::string& bytes) {
+    to_say_ += bytes;
+    silent_ = false;
+  }
+  // Puts what the keyer was made to say on the line; the bytes sent.
+  std::size_t SpeakUp() {
+    const std::size_t sent = master_ >= 0 ? Send(to_say_) : 0;
+    to_say_.clear();
+    return sent;
+  }
+
   // Takes what the program wrote, waiting until `count` bytes have come in all, and answers
   // every whole command; gives the number of bytes answered.
   std::size_t Take(std::size_t count) {
@@ -150,7 +170,9 @@ class SimulatedWinKeyer {
         // Two letters merged into one sign: busy while it is sent, then idle.
         sent += Send(std::string{static_cast<char>(0xC4), static_cast<char>(0xC0)});
       } else if (code >= 0x20 && code < 0x80) {
-        sent += Send(std::string{static_cast<char>(0xC4), static_cast<char>(code), static_cast<char>(0xC0)});
+        const bool full = full_after_ > 0 && ++characters_ >= full_after_;
+        sent += Send(std::string{static_cast<char>(0xC4), static_cast<char>(code), static_cast<char>(full ? 0xC5 : 0xC0)});
+        silent_ = full;
       }
     }
     return sent;
@@ -164,6 +186,9 @@ class SimulatedWinKeyer {
   Behaviour behaviour_;
   unsigned char version_;
   bool silent_ = false;
+  int full_after_ = 0;
+  int characters_ = 0;
+  std::string to_say_;
   int master_ = -1;
   int held_slave_ = -1;
   std::string slave_path_;
@@ -179,18 +204,21 @@ class KeyerLine final : public io::SerialPort {
   KeyerLine(std::unique_ptr<io::SerialPort> port, const io::SettingsStore& store) : port_(std::move(port)), store_(store) {}
 
   io::SerialResult Write(std::string_view bytes) override {
-    SimulatedWinKeyer* keyer = SimulatedWinKeyer::At(io::SerialDevicePath(store_, port_->PortNumber()));
+    SimulatedWinKeyer* keyer = Keyer();
     int waiting = 0;
     if (keyer != nullptr) port_->BytesWaiting(waiting);
     io::SerialResult written = port_->Write(bytes);
     if (!written || keyer == nullptr) return written;
-    const int answered = static_cast<int>(keyer->Take(keyer->ReceivedSoFar() + bytes.size()));
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    for (int now = 0; port_->BytesWaiting(now) && now < waiting + answered;) {
-      if (std::chrono::steady_clock::now() >= deadline) break;
-      ::usleep(100);
-    }
+    AwaitBytes(waiting + static_cast<int>(keyer->Take(keyer->ReceivedSoFar() + bytes.size())));
     return written;
+  }
+  io::SerialResult Read(std::string& bytes) override {
+    if (SimulatedWinKeyer* keyer = port_->IsOpen() ? Keyer() : nullptr) {
+      int waiting = 0;
+      port_->BytesWaiting(waiting);
+      AwaitBytes(waiting + static_cast<int>(keyer->SpeakUp()));
+    }
+    return port_->Read(bytes);
   }
 
   io::SerialResult SetPortNumber(int number) override { return port_->SetPortNumber(number); }
@@ -207,12 +235,22 @@ class KeyerLine final : public io::SerialPort {
   io::SerialResult Open() override { return port_->Open(); }
   bool IsOpen() const override { return port_->IsOpen(); }
   void Close() override { port_->Close(); }
-  io::SerialResult Read(std::string& bytes) override { return port_->Read(bytes); }
   io::SerialResult DiscardInput() override { return port_->DiscardInput(); }
   io::SerialResult BytesWaiting(int& count) override { return port_->BytesWaiting(count); }
   io::SerialResult OutputPending(int& count) override { return port_->OutputPending(count); }
 
  private:
+  SimulatedWinKeyer* Keyer() const { return SimulatedWinKeyer::At(io::SerialDevicePath(store_, port_->PortNumber())); }
+  // Waits until the port holds `count` received bytes (or ten seconds have passed: a line
+  // that stopped moving).
+  void AwaitBytes(int count) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (int now = 0; port_->BytesWaiting(now) && now < count;) {
+      if (std::chrono::steady_clock::now() >= deadline) break;
+      ::usleep(100);
+    }
+  }
+
   std::unique_ptr<io::SerialPort> port_;
   const io::SettingsStore& store_;
 };

@@ -1,9 +1,12 @@
 // The WinKeyer window driven as an operator drives it, with a simulated keyer on a
 // pseudo-terminal: F1 through the keyer with the set speed and weight, Stop, a keyer that
-// falls silent or is unplugged in the middle of a message, one that never answers, and WK.txt.
+// falls silent or is unplugged in the middle of a message or after taking all of it, one
+// that never answers, and WK.txt.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "keying/windows/CWFrm.h"
 #include "keying/windows/frmWinKey.h"
@@ -152,6 +155,80 @@ TEST_F(WinKeyWindowTest, AKeyerUnpluggedOrSilentInTheMiddleOfAMessageIsToldWitho
     wk().Unload();
   }
 }
+
+// A keyer that took the whole message and reported its buffer full with its last character,
+// then what it says (or its cable pulled) while the test moves the clock in steps of 100 ms.
+struct AfterTheMessageCase {
+  const char* name;
+  struct Said {
+    int after_ms;       // from the hand-over of the message
+    std::string bytes;  // empty: the keyer is unplugged
+  };
+  std::vector<Said> says;
+  // When the notice goes up, goes again, comes back..., from the hand-over.
+  std::vector<int> changes_ms;
+  const char* notice_begins;  // the CW window's notice label, when first told
+  bool stays_open;
+};
+
+class KeyerAfterTheMessage : public WinKeyWindowTest, public ::testing::WithParamInterface<AfterTheMessageCase> {};
+
+// A keyer that stops there would leave the operator believing the message went out. Told as
+// a keyer that stops in the middle of a message is, in the notices and without a window,
+// within the silence limit; a keyer that drains says so and is never told; one that speaks
+// again takes the notice back.
+TEST_P(KeyerAfterTheMessage, IsToldOnlyWhileItSaysNothingWithItsBufferFull) {
+  const AfterTheMessageCase& c = GetParam();
+  SimulatedWinKeyer sim;
+  sim.FallSilentFullAfter(7);
+  ChooseKeyerOn(sim);
+  cw().Text1.SetText("CQ TEST");
+  PressF1();
+  ASSERT_EQ(Hex(sim.Received(25).substr(18)), "43 51 20 54 45 53 54") << "the whole message handed over";
+  ASSERT_EQ(entry().lblDialog.Caption(), "");
+  std::vector<int> changes;
+  std::string told_text;
+  auto said = c.says.begin();
+  for (int at = 100; at <= 12000; at += 100) {
+    for (; said != c.says.end() && said->after_ms < at; ++said) {
+      if (said->bytes.empty()) sim.Unplug();
+      else sim.Say(said->bytes);
+    }
+    h.Advance(100);
+    const bool up = entry().lblDialog.Caption() == CWFrm::kWinKeyerNotice;
+    EXPECT_EQ(up, !cw().lblNotice.Caption().empty()) << at << " ms: the CW window's label with the notice";
+    if (up == (changes.size() % 2 == 0)) changes.push_back(at);
+    if (up && told_text.empty()) told_text = cw().lblNotice.Caption();
+  }
+  // Each change is seen within two steps of the time it is due.
+  ASSERT_EQ(changes.size(), c.changes_ms.size()) << ::testing::PrintToString(changes);
+  for (std::size_t i = 0; i < changes.size(); ++i) {
+    EXPECT_GE(changes[i], c.changes_ms[i]) << i;
+    EXPECT_LE(changes[i], c.changes_ms[i] + 200) << i;
+  }
+  EXPECT_EQ(told_text.rfind(c.notice_begins, 0), 0u) << told_text;
+  EXPECT_EQ(keying().WinKeyVersion != 0, c.stays_open);
+  EXPECT_TRUE(h.dialogs().message_boxes.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keyers, KeyerAfterTheMessage,
+    ::testing::Values(
+        AfterTheMessageCase{"Silent", {}, {3000},
+                            "CW may not have gone out: the WinKeyer on com port 7 took the message, reported its "
+                            "buffer full and has said nothing for 3 seconds",
+                            true},
+        // Room again in its buffer within the limit, then busy without a word for 8.5 s (a
+        // long message at a slow speed), then idle.
+        AfterTheMessageCase{"Drains", {{2500, "\xC4"}, {11000, "\xC0"}}, {}, "", true},
+        AfterTheMessageCase{"SpeaksAgain", {{6000, "\xC4"}, {9000, "\xC0"}}, {3000, 6000},
+                            "CW may not have gone out: the WinKeyer on com port 7", true},
+        // Still full when it speaks: the notice goes, and comes back after another silence.
+        AfterTheMessageCase{"SpeaksAgainStillFull", {{4000, "\xC5"}}, {3000, 4000, 7000},
+                            "CW may not have gone out: the WinKeyer on com port 7", true},
+        AfterTheMessageCase{"Unplugged", {{1000, ""}}, {1000},
+                            "CW stopped: the WinKeyer on com port 7 cannot be reached (serial device lost", false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WinKeyWindowTest, AKeyerThatNeverAnswersIsNamedByItsPortAndTheMessageDropped) {
   SimulatedWinKeyer sim(SimulatedWinKeyer::Behaviour::Mute);

@@ -3,7 +3,9 @@
 // helpers to put a log on the disk and read it back.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "logstore/log_store.h"
@@ -29,6 +31,20 @@ inline LogRecord Contact(const std::string& call, const std::string& county, dou
   r.LogPoints = points;
   r.LogSerialReceived = "12";
   return r;
+}
+
+// Writes `bytes` into the file at `path` from `offset`, in place (the same file, not cut), as
+// an editor that saves in place does. File times move in ticks of the kernel's clock, so a
+// write in the same tick as the log store's own would leave them as they were: the
+// modification time is set a second on, as a writer a moment later would leave it.
+inline void WriteInPlace(const std::filesystem::path& path, std::size_t offset, const std::string& bytes) {
+  {
+    std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+    file.seekp(static_cast<std::streamoff>(offset));
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    EXPECT_TRUE(file.flush().good()) << path;
+  }
+  std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) + std::chrono::seconds(1));
 }
 
 class LogFixture : public ::testing::Test {

@@ -2,7 +2,9 @@
 // the dispatcher: the settings file is rewritten and the log reloaded on every command.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -83,6 +85,38 @@ TEST_F(BandModeTest, ABandChangeAfterLogTxtWasReplacedKeepsEveryContact) {
     EXPECT_EQ(kept, found.empty() ? std::vector<std::string>{} : std::vector<std::string>{found});
     EXPECT_NE(w.lblDialog.Caption().find("log.txt changed"), std::string::npos) << w.lblDialog.Caption();
   }
+}
+
+// The operator's band change over a damaged log.txt: one written into in place (a NUL in a
+// call) is kept as a copy and the log written in its place; one that a line of two values was
+// added to fails to load, which is told and ends the program. Either way the log in memory
+// is as it was, so nothing writes the damaged values over it.
+TEST_F(BandModeTest, ABandChangeOverADamagedLogLeavesTheLogInMemoryAsItWas) {
+  Outfrm& w = Open<Outfrm>();
+  const fs::path log = work() / "log.txt";
+  const std::vector<LogRecord> held(store().Records.begin() + 1, store().Records.begin() + 4);
+  {
+    std::fstream file(log, std::ios::binary | std::ios::in | std::ios::out);
+    file.seekp(static_cast<std::streamoff>(LogText(1).size() + 3));  // "W2\0W", as a NUL written in place
+    file.put('\0');
+  }
+  // Set a second on: a write in the store's own clock tick would leave the time as it was.
+  fs::last_write_time(log, fs::last_write_time(log) + std::chrono::seconds(1));
+  const std::string damaged = ReadBytes(log);
+  ASSERT_TRUE(w.mnuBand40Ch.ChooseBy());
+  EXPECT_EQ(std::vector<LogRecord>(store().Records.begin() + 1, store().Records.begin() + 4), held);
+  EXPECT_EQ(ReadBytes(log), LogText(3));
+  ASSERT_EQ(BackupFiles().size(), 1u);
+  EXPECT_EQ(ReadBytes(data() / "BACKUP" / BackupFiles()[0]), damaged);
+  EXPECT_NE(w.lblDialog.Caption().find("log.txt changed"), std::string::npos) << w.lblDialog.Caption();
+
+  AppendBytes(log, "K3XYZ,\"Adams\"\r\n");
+  w.mnuBand20Ch.ChooseBy();
+  ASSERT_EQ(h.dialogs().message_boxes.size(), 1u);
+  EXPECT_EQ(h.dialogs().message_boxes[0].title, "File Error");
+  EXPECT_TRUE(app().Ended());
+  EXPECT_EQ(store().QSOCount, 3);
+  EXPECT_EQ(std::vector<LogRecord>(store().Records.begin() + 1, store().Records.begin() + 4), held);
 }
 
 TEST_F(BandModeTest, ChoosingTheCurrentBandStillRewritesAndReloads) {

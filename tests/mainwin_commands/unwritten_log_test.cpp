@@ -243,8 +243,9 @@ TEST_P(FullDiskAtEnd, EveryContactTypedIsOnTheDiskWhenTheProgramEnds) {
 
 // An end that no one can be asked about (a signal, the display gone) on a full disk, with two
 // contacts, an edit and a delete that log.txt lacks: the whole log as memory holds it goes to
-// the file of its own without a window, and what was done is told in the returned text. A
-// second such end finds it written; once the disk has room, the next one writes log.txt.
+// the file of its own without a window, and what was done is told in the returned line. A
+// second such end finds it written and tells that file again; once the disk has room, the next
+// one writes log.txt.
 TEST_P(FullDiskAtEnd, AnEndFromOutsideWritesEveryChangeWithoutAWindow) {
   fs::remove(work() / kPrefixFileName);
   fs::create_directories(data() / "BACKUP");
@@ -261,19 +262,28 @@ TEST_P(FullDiskAtEnd, AnEndFromOutsideWritesEveryChangeWithoutAWindow) {
     h.dialogs().message_boxes.clear();
 
     const fs::path copy = data() / "BACKUP" / "unwritten-201310121530.log";
-    const std::string told = SecureLogWithoutWindow(app());
+    const OutsideEndReport told = SecureLogWithoutWindow(app());
     EXPECT_TRUE(h.dialogs().message_boxes.empty()) << h.dialogs().message_boxes.at(0).text;
     EXPECT_EQ(CallsIn(copy), changed);
     // A delete among the changes leaves no count of contacts to tell.
-    EXPECT_EQ(told.rfind("The latest changes to the log could not be written to the log file\r\n", 0), 0u) << told;
-    EXPECT_NE(told.find(copy.string()), std::string::npos) << told;
-    EXPECT_EQ(SecureLogWithoutWindow(app()), "");
+    EXPECT_TRUE(told.acted);
+    EXPECT_EQ(told.line, "The latest changes to the log could not be written to the log file " +
+                             (work() / "log.txt").string() + " (No space left on device); the whole log, those "
+                             "changes included, has been written to " + copy.string() + ".");
+    const OutsideEndReport again = SecureLogWithoutWindow(app());
+    EXPECT_FALSE(again.acted);
+    EXPECT_EQ(again.line, told.line);
     EXPECT_TRUE(SecureLogBeforeEnd(app()));
     EXPECT_TRUE(h.dialogs().message_boxes.empty()) << "the log already in its own file was told again";
 
     SmallDisk::MakeRoom(work());
-    EXPECT_EQ(SecureLogWithoutWindow(app()), "");
+    const OutsideEndReport written = SecureLogWithoutWindow(app());
+    EXPECT_TRUE(written.acted);
+    EXPECT_EQ(written.line, "The log, 4 contacts, has been written to " + (work() / "log.txt").string() + ".");
     EXPECT_EQ(CallsIn(work() / "log.txt"), changed);
+    const OutsideEndReport on_disk = SecureLogWithoutWindow(app());
+    EXPECT_FALSE(on_disk.acted);
+    EXPECT_EQ(on_disk.line, "The log, 4 contacts, is in " + (work() / "log.txt").string() + ".");
     EXPECT_TRUE(h.dialogs().message_boxes.empty());
   });
 }

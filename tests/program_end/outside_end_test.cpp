@@ -4,7 +4,9 @@
 // another deleted from the recent-contacts list, log.txt refusing both. Then it is ended from
 // outside: by SIGTERM (a logout, a shutdown), SIGHUP, SIGINT, or by its display going away.
 // Every change must be on the disk afterwards: in the rescue file of the BACKUP folder, or in
-// log.txt when the disk has room again by then.
+// log.txt when the disk has room again by then. Or, on a disk with room, another program adds
+// a record at the end of log.txt before the last contact: it stays there through the end. Each
+// end tells what became of the log in one line on the standard error.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
@@ -15,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "logstore/log_file_changes.h"
 #include "logstore/log_file_format.h"
 #include "logstore/log_rescue.h"
 #include "logstore/prefix_table.h"
@@ -188,9 +191,19 @@ void EditSecondDeleteFirst(Program& program) {
 
 struct EndCase {
   const char* name;
-  int signal_number;  // 0: the display goes
-  bool room_made;     // room is made on the disk before the end
+  int signal_number;             // 0: the display goes
+  bool room_made;                // room is made on the disk before the end
+  bool added_by_another = false;  // the disk keeps its room; another program adds a record to log.txt
 };
+
+// The lines of the program's own on the standard error.
+std::vector<std::string> ToldLines(const std::string& told) {
+  std::vector<std::string> lines;
+  std::size_t at = 0;
+  for (std::size_t end; (end = told.find('\n', at)) != std::string::npos; at = end + 1)
+    if (told.compare(at, 10, "keystone: ") == 0) lines.push_back(told.substr(at + 10, end - at - 10));
+  return lines;
+}
 
 class OutsideEnd : public ::testing::TestWithParam<EndCase> {
  protected:
@@ -206,6 +219,7 @@ class OutsideEnd : public ::testing::TestWithParam<EndCase> {
     WriteStationSettings(work.path());
   }
   void Run(const EndCase& c);
+  void TypeContacts(Program& program, const EndCase& c);
 
   TempDir home;
   TempDir work;
@@ -220,18 +234,13 @@ void OutsideEnd::Run(const EndCase& c) {
   ASSERT_TRUE(program.WaitForTraced("MsgBox Open existing log?")) << program.Trace() << program.Told();
   ASSERT_TRUE(program.Keys("Open existing log", {"Return"})) << ReadIfThere(home.path() / "xdotool.txt");
   ASSERT_TRUE(program.WaitForTraced("Outfrm")) << program.Trace() << program.Told();
-  SmallDisk::FillUp(work.path());
-  ASSERT_TRUE(program.TypeContact("w1abc", "7"));
-  ASSERT_TRUE(program.TypeContact("n2def", "9"));
-  ASSERT_TRUE(program.TypeContact("k4ghi", "3"));
-  EditSecondDeleteFirst(program);
+  TypeContacts(program, c);
   if (HasFatalFailure()) return;
-  const std::vector<std::string> changed = {"W1ABC", "N2XYZ"};
   // The changes are in memory once the help window shows, opened after them, and the end
   // comes while its own loop runs.
   ASSERT_TRUE(program.Keys(Program::kMainTitle, {"alt+h"}));
   ASSERT_TRUE(program.WaitForTraced("Form5")) << program.Trace();
-  EXPECT_TRUE(CallsIn(work.path() / "log.txt").empty()) << "the disk did not fill";
+  if (!c.added_by_another) EXPECT_TRUE(CallsIn(work.path() / "log.txt").empty()) << "the disk did not fill";
   if (c.room_made) SmallDisk::MakeRoom(work.path());
 
   if (c.signal_number != 0) {
@@ -245,26 +254,56 @@ void OutsideEnd::Run(const EndCase& c) {
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signal_number) << "status " << status;
   }
   const fs::path backup = home.path() / "Documents" / "Corvane Software" / "Pennsylvania" / "BACKUP";
-  std::vector<fs::path> rescued;
-  for (const auto& entry : fs::directory_iterator(backup))
-    if (entry.path().filename().string().rfind(kUnwrittenLogPrefix, 0) == 0) rescued.push_back(entry.path());
+  std::vector<fs::path> rescued, kept;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(backup, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind(kUnwrittenLogPrefix, 0) == 0) rescued.push_back(entry.path());
+    if (name.rfind(kChangedLogPrefix, 0) == 0) kept.push_back(entry.path());
+  }
+  const std::string log = (work.path() / "log.txt").string();
+  const std::vector<std::string> told = ToldLines(program.Told());
+  ASSERT_EQ(told.size(), 1u) << program.Told();
+  if (c.added_by_another) {
+    EXPECT_EQ(CallsIn(work.path() / "log.txt"), (std::vector<std::string>{"W1ABC", "N2DEF", "W9OTH", "K4GHI"}));
+    EXPECT_TRUE(rescued.empty()) << rescued[0];
+    EXPECT_TRUE(kept.empty()) << "the record added was taken out of log.txt: " << kept[0];
+    EXPECT_EQ(told[0], "The log, 3 contacts, is in " + log + ".");
+    return;
+  }
+  const std::vector<std::string> changed = {"W1ABC", "N2XYZ"};
   if (c.room_made) {
     EXPECT_EQ(CallsIn(work.path() / "log.txt"), changed) << program.Told();
     EXPECT_TRUE(rescued.empty());
-    EXPECT_EQ(program.Told().find("could not be written"), std::string::npos) << program.Told();
+    EXPECT_EQ(told[0], "The log, 2 contacts, has been written to " + log + ".");
     return;
   }
   ASSERT_EQ(rescued.size(), 1u) << program.Told();
   EXPECT_EQ(CallsIn(rescued[0]), changed);
   // A delete among the changes leaves no count of contacts to tell.
-  EXPECT_NE(program.Told().find("The latest changes to the log could not be written to the log file\n" +
-                                (work.path() / "log.txt").string() + "\nNo space left on device\n"),
-            std::string::npos)
-      << program.Told();
-  EXPECT_NE(program.Told().find("The whole log, those changes included, has been written to\n" +
-                                rescued[0].string() + "\n"),
-            std::string::npos)
-      << program.Told();
+  EXPECT_EQ(told[0], "The latest changes to the log could not be written to the log file " + log +
+                         " (No space left on device); the whole log, those changes included, has been written to " +
+                         rescued[0].string() + ".");
+}
+
+// Three contacts typed. On a full disk one of them is edited and another deleted, log.txt
+// refusing all; else another program adds a record to log.txt before the third.
+void OutsideEnd::TypeContacts(Program& program, const EndCase& c) {
+  if (!c.added_by_another) SmallDisk::FillUp(work.path());
+  ASSERT_TRUE(program.TypeContact("w1abc", "7"));
+  ASSERT_TRUE(program.TypeContact("n2def", "9"));
+  if (c.added_by_another) {
+    ASSERT_TRUE(Spawned::Until([&] { return CallsIn(work.path() / "log.txt").size() == 2; }, seconds(60)));
+    LogRecord other;
+    other.LogCall = "W9OTH";
+    other.LogCounty = "Erie";
+    other.LogMode = "CW";
+    other.LogBand = "20";
+    other.LogPoints = 2;
+    AppendBytes(work.path() / "log.txt", FormatLogLine(other));
+  }
+  ASSERT_TRUE(program.TypeContact("k4ghi", "3"));
+  if (!c.added_by_another) EditSecondDeleteFirst(program);
 }
 
 TEST_P(OutsideEnd, EveryChangeHeldInMemoryIsOnTheDiskAfterTheEnd) {
@@ -274,7 +313,11 @@ TEST_P(OutsideEnd, EveryChangeHeldInMemoryIsOnTheDiskAfterTheEnd) {
 INSTANTIATE_TEST_SUITE_P(Ends, OutsideEnd,
                          ::testing::Values(EndCase{"term", SIGTERM, false}, EndCase{"hangup", SIGHUP, false},
                                            EndCase{"interrupt", SIGINT, false}, EndCase{"display_gone", 0, false},
-                                           EndCase{"term_with_room_made", SIGTERM, true}),
+                                           EndCase{"term_with_room_made", SIGTERM, true},
+                                           EndCase{"term_after_another_program_added", SIGTERM, false, true},
+                                           EndCase{"hangup_after_another_program_added", SIGHUP, false, true},
+                                           EndCase{"interrupt_after_another_program_added", SIGINT, false, true},
+                                           EndCase{"display_gone_after_another_program_added", 0, false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

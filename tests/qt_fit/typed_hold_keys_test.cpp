@@ -155,6 +155,19 @@ TEST_F(HoldKeys, AltCClearsTheLineTypedBeforeItAndNotTheCallTypedAfter) {
   EXPECT_EQ(keys.Focused(*window), bench.view().WidgetOf(window->txtCall));
 }
 
+// The close box, clicked while the keys typed before it wait behind the hold (Esc ends the
+// refused line, then a contact), takes its turn behind them: the contact is stored, then the
+// window closes and the program ends.
+TEST_F(HoldKeys, TheCloseBoxWaitsForTheKeysTypedBeforeIt) {
+  Open(false);
+  keys.Type(*window, "w1aaa");
+  Queue(" {Esc}k1qqq 17 me\r");
+  QMetaObject::invokeMethod(bench.view().WindowOf(*window), "close", Qt::QueuedConnection);
+  keys.Settle();
+  EXPECT_EQ(LogLines(), (std::vector<std::string>{kWorked, kNext}));
+  EXPECT_TRUE(bench.app().Ended());
+}
+
 // Alt with a letter that opens no menu types nothing into the box.
 TEST_F(HoldKeys, AltWithALetterOfNoMenuTypesNothing) {
   Open(false);

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <gtest/gtest.h>
+#include <qpa/qwindowsysteminterface.h>
 
 #include "logstore/log_file_format.h"
 #include "logstore/prefix_table.h"
@@ -81,12 +82,22 @@ void EditNewestContact(FitBench& bench, TypedKeys& keys, MainWindow& window) {
   keys.Settle();
 }
 
+namespace {
+
+// As X's driver in Qt hands a key on: into the window system's queue, addressed to the window
+// that had the keyboard when the key was struck; Qt takes it from there in its turn.
+void WindowSystemKey(QWindow* window, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers, const QString& text = {}) {
+  QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(window, type, key, modifiers, text);
+}
+
+}  // namespace
+
 void DeliverKey(QWindow* window, int key, const QString& text, bool alt) {
-  if (alt) qt_handleKeyEvent(window, QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+  if (alt) WindowSystemKey(window, QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
   const Qt::KeyboardModifiers held = alt ? Qt::AltModifier : Qt::NoModifier;
-  qt_handleKeyEvent(window, QEvent::KeyPress, key, held, text);
-  qt_handleKeyEvent(window, QEvent::KeyRelease, key, held, text);
-  if (alt) qt_handleKeyEvent(window, QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+  WindowSystemKey(window, QEvent::KeyPress, key, held, text);
+  WindowSystemKey(window, QEvent::KeyRelease, key, held, text);
+  if (alt) WindowSystemKey(window, QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
 }
 
 void TypedKeys::Settle() {

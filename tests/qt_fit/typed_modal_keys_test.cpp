@@ -37,8 +37,12 @@ struct Outcome {
 struct ModalCase {
   const char* name;
   bool in_state;
-  std::string opener;  // typed behind the line refused as a duplicate; its last key opens the window
+  std::string opener;  // its last key opens the window
   std::string keys;    // typed behind the opener: the CW window's
+  // Typed behind a line refused as a duplicate (the main window holds its keys, so the opener
+  // and the keys wait in its queue), or into an idle window, all addressed by the window
+  // system to the main window, which had the keyboard when they were struck.
+  bool behind_refusal = true;
   friend void PrintTo(const ModalCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -49,7 +53,7 @@ Outcome TypeSequence(const ModalCase& c, bool burst) {
   TypedKeys keys(bench);
   UseEntryStation(bench);
   MainWindow& main = OpenMainWindow(bench, keys, c.in_state, {InStateContact("W1AAA", c.in_state ? "ME" : "", "York")});
-  keys.Type(main, "w1aaa");
+  if (c.behind_refusal) keys.Type(main, "w1aaa");
   Outcome o;
   bool opened = false;
   bench.headless().loop().ScriptModal("CWFrm", [&](forms::Form& form) {
@@ -66,7 +70,7 @@ Outcome TypeSequence(const ModalCase& c, bool burst) {
     cw.Hide();
   });
   QWindow* handle = bench.view().WindowOf(main)->windowHandle();
-  std::vector<Stroke> strokes = Strokes(" " + c.opener);
+  std::vector<Stroke> strokes = Strokes((c.behind_refusal ? " " : "") + c.opener);
   if (burst) {
     for (const Stroke& s : Strokes(c.keys)) strokes.push_back(s);
     for (const Stroke& s : strokes) QMetaObject::invokeMethod(qApp, [handle, s] { Deliver(handle, s); }, Qt::QueuedConnection);
@@ -100,7 +104,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ModalCase{"message", true, "{Alt+O}tc", "cq test"},
                       ModalCase{"message_then_speed", true, "{Alt+O}tc", "tu{Tab}{Tab}"},
                       ModalCase{"message_corrected", true, "{Alt+O}tc", "k3x{Bs}{Bs}w"},
-                      ModalCase{"after_esc", true, "{Esc}{Alt+O}tc", "agn"}),
+                      ModalCase{"after_esc", true, "{Esc}{Alt+O}tc", "agn"},
+                      ModalCase{"idle_message", true, "{Alt+O}tc", "cq test", false},
+                      ModalCase{"idle_message_then_speed", false, "{Alt+O}tc", "tu{Tab}{Tab}", false}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -5,7 +5,8 @@
 // answers in turn), and goes in two pieces, the first `head` bytes and the rest `gap_ms` later.
 // Run() moves virtual time from one event to the next (a poll tick, a piece that is due) and
 // lets the radio take each request at the tick that wrote it, so every piece lands at exactly
-// its time, before or after a tick, whatever the machine's speed.
+// its time, before or after a tick, whatever the machine's speed. The line may also carry
+// noise: a stray byte at a steady period, whether the radio answers or not.
 #include <algorithm>
 #include <cstdint>
 #include <functional>
@@ -55,10 +56,15 @@ class TimedLink {
     while (Now() < end && (until < 0 || answers_ < until)) {
       std::int64_t next = std::min(end, NextTick());
       if (!due_.empty()) next = std::min(next, due_.begin()->first);
+      if (stray_every_ms_ > 0) next = std::min(next, next_stray_ms_);
       bench_.headless().Advance(next - Now());
       bench_.radio.Serve(0);
       for (auto it = due_.begin(); it != due_.end() && it->first <= Now(); it = due_.erase(it)) {
         bench_.radio.line().Write(it->second);
+      }
+      if (stray_every_ms_ > 0 && next_stray_ms_ <= Now()) {
+        bench_.radio.line().Write(std::string(1, kStrayByte));
+        next_stray_ms_ += stray_every_ms_;
       }
       check();
     }
@@ -67,11 +73,18 @@ class TimedLink {
   void Mend() {
     timing_ = [](const std::string&) { return AnswerTiming{}; };
   }
+  // From `first_ms` from now on, a stray byte comes on the line every `every_ms` (0: no more).
+  void StrayBytes(int every_ms, int first_ms) {
+    stray_every_ms_ = every_ms;
+    next_stray_ms_ = Now() + first_ms;
+  }
   long answers() const { return answers_; }
 
  private:
   std::int64_t Now() const { return bench_.headless().clock().TickMs(); }
   std::int64_t NextTick() const { return poll_start_ms_ + ((Now() - poll_start_ms_) / tick_ms_ + 1) * tick_ms_; }
+
+  static constexpr char kStrayByte = '\xFF';  // no record's start or end mark
 
   RigBench& bench_;
   std::int64_t poll_start_ms_;
@@ -80,6 +93,8 @@ class TimedLink {
   std::multimap<std::int64_t, std::string> due_;
   std::int64_t free_ms_ = 0;
   long answers_ = 0;
+  int stray_every_ms_ = 0;
+  std::int64_t next_stray_ms_ = 0;
 };
 
 }  // namespace ks::testing

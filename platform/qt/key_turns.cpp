@@ -1,0 +1,45 @@
+#include "platform/qt/key_turns.h"
+
+#include <QApplication>
+#include <QWindow>
+#include <QtGui/private/qguiapplication_p.h>
+
+namespace ks::qt {
+namespace {
+
+bool IsShown(const QWindow* window) { return window != nullptr && window->handle() != nullptr && window->isVisible(); }
+
+}  // namespace
+
+KeyTurns::KeyTurns(std::function<QWindow*()> active_window) : active_window_(std::move(active_window)) {
+  QWindowSystemInterfacePrivate::installWindowSystemEventHandler(this);
+}
+
+KeyTurns::~KeyTurns() { QWindowSystemInterfacePrivate::removeWindowSystemEventhandler(this); }
+
+bool KeyTurns::sendEvent(QWindowSystemInterfacePrivate::WindowSystemEvent* event) {
+  if (event != nullptr && event->type == QWindowSystemInterfacePrivate::Key) {
+    auto* key = static_cast<QWindowSystemInterfacePrivate::KeyEvent*>(event);
+    if (QWindow* to = WindowForKey(key->window.data()); to != nullptr && to != key->window.data()) {
+      key->window = to;
+      key->flags &= ~QWindowSystemInterfacePrivate::WindowSystemEvent::NullWindow;
+    }
+  }
+  return QWindowSystemEventHandler::sendEvent(event);
+}
+
+QWindow* KeyTurns::WindowForKey(QWindow* addressed) const {
+  // A menu or a list that has dropped down holds the keyboard until it closes; Qt gives it the
+  // keys whatever window they name.
+  if (QApplication::activePopupWidget() != nullptr) return addressed;
+  if (QWindow* modal = QGuiApplication::modalWindow()) {
+    // The modal window itself, or a window above it, keeps its keys.
+    if (IsShown(addressed) && !QGuiApplicationPrivate::instance()->isWindowBlocked(addressed)) return addressed;
+    return IsShown(modal) ? modal : addressed;
+  }
+  QWindow* active = active_window_ ? active_window_() : nullptr;
+  if (IsShown(active)) return active;
+  return addressed;
+}
+
+}  // namespace ks::qt
