@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "platform/forms/application.h"
+#include "platform/forms/control.h"
 #include "platform/qt/view.h"
 
 #if __has_include(<xcb/xcb.h>)
@@ -42,17 +43,21 @@ std::string IdleReport::Text() const {
   std::size_t waiting = 0;
   for (const forms::Form* form : app_.LoadedForms()) waiting += app_.Keys().Waiting(*form);
   forms::Form* active = app_.ActiveForm();
+  const forms::Control* control = active != nullptr ? active->ActiveControl() : nullptr;
   // Where the keyboard belongs: an open menu holds it; else the modal window on top, else the
   // active form's window.
+  const QWidget* dialog = QApplication::activeModalWidget();
+  const std::string modal = dialog != nullptr ? dialog->windowTitle().toStdString() : std::string();
   bool settled = QApplication::activePopupWidget() != nullptr;
   if (!settled) {
-    QWidget* want = QApplication::activeModalWidget();
+    const QWidget* want = dialog;
     if (want == nullptr && active != nullptr) want = view_.WindowOf(*active);
     const QWindow* focus = QGuiApplication::focusWindow();
     settled = want != nullptr && focus != nullptr && want->windowHandle() == focus;
   }
   return "keys " + std::to_string(keys_) + "\nwaiting " + std::to_string(waiting) + "\nsettled " +
-         (settled ? "1" : "0") + "\nwindow " + (active != nullptr ? active->Name() : std::string()) + "\n";
+         (settled ? "1" : "0") + "\nwindow " + (active != nullptr ? active->Name() : std::string()) + "\ncontrol " +
+         (control != nullptr ? control->Name() : std::string()) + "\nmodal " + modal + "\n";
 }
 
 void IdleReport::Write() {

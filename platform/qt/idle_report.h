@@ -8,6 +8,7 @@
 //
 // The file is written whole (to a temporary name, then renamed) and only when its text changes:
 //   keys <presses>\nwaiting <keys>\nsettled <0|1>\nwindow <name of the active form>\n
+//   control <name of the control that has the focus in it>\nmodal <title of the modal window on top>\n
 #include <QAbstractNativeEventFilter>
 #include <QObject>
 #include <filesystem>

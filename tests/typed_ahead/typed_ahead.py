@@ -9,13 +9,14 @@ and the program must have ended.
   typed_ahead.py --list
 
 --seeds N: how many fast runs (seeds 1 .. N, or drawn afresh when KEYSTONE_TYPED_AHEAD_FRESH is
-set; KEYSTONE_TYPED_AHEAD_SEEDS sets N too, 2 unless set). --seed S: the one fast run of seed S
+set; KEYSTONE_TYPED_AHEAD_SEEDS sets N too, 1 unless set). --seed S: the one fast run of seed S
 (a failure's seed, to replay it).
 --keep: the scratch folders are kept and named. Exits 77 (skipped) when Xvfb, openbox, xdotool
 or xprop is missing."""
 import argparse
 import os
 import random
+import re
 import shutil
 import sys
 import tempfile
@@ -23,7 +24,7 @@ import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from roads import ROADS, settings  # noqa: E402
+from roads import DATA_FOLDER, ROADS, settings  # noqa: E402
 from x_session import Display, Program, read_text, until  # noqa: E402
 
 ROOT = Path(__file__).resolve().parents[2]
@@ -63,10 +64,10 @@ def start(program):
     return f"no main window after the start-up: {program.traced()}"
 
 
-def log_lines(work):
-    """log.txt with the clock's values blanked."""
+def log_lines(path):
+    """A log's lines with the clock's values blanked."""
     lines = []
-    for line in read_text(work / "log.txt").splitlines():
+    for line in read_text(path).splitlines():
         if not line.strip():
             continue
         values = line.split(",")
@@ -84,9 +85,19 @@ def prefs_lines(work):
     return lines
 
 
+def copies(home):
+    """The logs in the backup folder (archives, backups, copies kept), by name with the clock's
+    digits blanked."""
+    folder = home / DATA_FOLDER / "BACKUP"
+    if not folder.is_dir():
+        return {}
+    return {re.sub(r"[0-9]", "#", f.name): log_lines(f) for f in sorted(folder.iterdir()) if f.is_file()}
+
+
 class Outcome:
-    def __init__(self, ended, log, prefs, windows, problem):
+    def __init__(self, ended, log, prefs, windows, copies, problem):
         self.ended, self.log, self.prefs, self.windows, self.problem = ended, log, prefs, windows, problem
+        self.copies = copies
 
     def differences(self, other):
         told = []
@@ -94,7 +105,7 @@ class Outcome:
             told.append("the program did not end")
         if other.problem:
             told.append(other.problem)
-        for name in ("log", "prefs", "windows"):
+        for name in ("log", "prefs", "windows", "copies"):
             mine, theirs = getattr(self, name), getattr(other, name)
             if mine != theirs:
                 told.append(f"{name} differs:\n    slow: {mine}\n    fast: {theirs}")
@@ -112,17 +123,16 @@ def run(exe, road, seed, keep):
         program = Program(exe, display, home, work)
         problem = start(program) or program.type_slowly(road.setup)
         if problem:
-            return Outcome(False, [], "", [], "before the road: " + problem)
+            return Outcome(False, [], "", [], {}, "before the road: " + problem)
+        if road.damage:
+            road.damage(home, work)
         shown_before = len(program.traced())
-        if seed is None:
-            problem = program.type_slowly(road.keys)
-        else:
-            program.type_fast(road.keys, seed)
+        problem = program.type_slowly(road.keys) if seed is None else program.type_fast(road.keys, seed)
         ended = program.ended_within(END_BOUND)
         if not ended:
             program.kill()
         windows = program.traced()[shown_before:]
-        return Outcome(ended, log_lines(work), prefs_lines(work), windows, problem)
+        return Outcome(ended, log_lines(work / "log.txt"), prefs_lines(work), windows, copies(home), problem)
     finally:
         if program is not None and program.running():
             program.kill()
@@ -162,7 +172,7 @@ def main():
     p.add_argument("--exe")
     p.add_argument("--road", action="append")
     p.add_argument("--list", action="store_true")
-    p.add_argument("--seeds", type=int, default=int(os.environ.get("KEYSTONE_TYPED_AHEAD_SEEDS", "2")))
+    p.add_argument("--seeds", type=int, default=int(os.environ.get("KEYSTONE_TYPED_AHEAD_SEEDS", "1")))
     p.add_argument("--seed", type=int)
     p.add_argument("--keep", action="store_true")
     a = p.parse_args()

@@ -135,13 +135,18 @@ class Program:
             and s.get("settled") == "1"
 
     def type_slowly(self, chords):
-        """Each key once the program is idle after the one before; false when the program
-        ended before the last key or did not become idle within the bound."""
+        """Each key (or step) once the program is idle after the one before; the problem when
+        the program ended before the last one or did not become idle within the bound."""
         for i, chord in enumerate(chords):
             if not self.running():
                 return f"the program ended before key {i + 1} of {len(chords)} ({chord})"
-            self.display.xdotool("key", "--clearmodifiers", chord)
-            self.keys_sent += presses(chord)
+            if isinstance(chord, Step):
+                problem = chord.take(self)
+                if problem:
+                    return problem
+            else:
+                self.display.xdotool("key", "--clearmodifiers", chord)
+                self.keys_sent += presses(chord)
             if not self.wait_idle():
                 if not self.running():
                     continue
@@ -162,13 +167,109 @@ class Program:
         return until(settled, step=0.01) and self.running()
 
     def type_fast(self, chords, seed):
-        """All the keys at once, 0-8 ms apart, while the program is stopped at random."""
+        """All the keys at once, 0-8 ms apart, while the program is stopped at random; a step
+        among them is taken when the keys before it have been sent. The problem of a step that
+        could not be taken, else None."""
         draw = random.Random(seed)
-        delay = draw.randint(0, 8)
+        delay = str(draw.randint(0, 8))
         with Stopper(self.proc.pid, draw.randrange(1 << 30)):
-            self.display.xdotool("key", "--delay", str(delay), *chords)
-        self.keys_sent += sum(presses(c) for c in chords)
-        return delay
+            run = []
+            for chord in chords + [None]:
+                if isinstance(chord, str):
+                    run.append(chord)
+                    continue
+                if run:
+                    self.display.xdotool("key", "--delay", delay, *run)
+                    self.keys_sent += sum(presses(c) for c in run)
+                    run = []
+                if chord is not None:
+                    problem = chord.take(self)
+                    if problem:
+                        return problem
+        return None
+
+
+class Step:
+    """What a road does besides typing a key."""
+
+    def take(self, program):
+        """Done; the problem when it could not be done."""
+        raise NotImplementedError
+
+
+class Await(Step):
+    """Waits until the window that a traced line names (a form's name, "MsgBox <title>",
+    "InputBox <title>") is up and has the keyboard: for what the window manager, not the
+    program, does with a key (its close box closes the window it has made active)."""
+
+    def __init__(self, traced):
+        self.traced = traced
+
+    def __repr__(self):
+        return f"Await({self.traced})"
+
+    def up(self, program):
+        s = program.state()
+        kind, _, title = self.traced.partition(" ")
+        on_top = s.get("modal", "").startswith(title) if kind in ("MsgBox", "InputBox") and title \
+            else s.get("window") == self.traced
+        return on_top and s.get("settled") == "1"
+
+    def take(self, program):
+        if until(lambda: self.up(program) or not program.running()) and program.running():
+            return None
+        return f"{self.traced} never came up: {program.state()}"
+
+
+class Signal(Step):
+    def __init__(self, number):
+        self.number = number
+
+    def __repr__(self):
+        return f"Signal({signal.Signals(self.number).name})"
+
+    def take(self, program):
+        program.proc.send_signal(self.number)
+        return None
+
+
+class ClickLastItem(Step):
+    """The mouse on the menu bar's title at `menu_title_at` (in the main window), then on the
+    last item of the menu that drops down."""
+
+    def __init__(self, menu_title_at):
+        self.at = menu_title_at
+
+    def __repr__(self):
+        return f"ClickLastItem{self.at}"
+
+    @staticmethod
+    def visible(program, name):
+        """The program's shown windows whose title is `name`."""
+        found = program.display.xdotool("search", "--onlyvisible", "--name", "").stdout.split()
+        return [w for w in found if program.display.xdotool("getwindowname", w).stdout.strip() == name]
+
+    def take(self, program):
+        mains = [w for w in program.display.xdotool("search", "--onlyvisible", "--name", "^Keystone - ").stdout.split()]
+        if not mains:
+            return "no main window to click on"
+        program.display.xdotool("mousemove", "--window", mains[0], *map(str, self.at), "click", "1")
+        menu = []
+
+        def dropped():
+            # The menu is a window of the program's title, without a frame of its own.
+            for window in self.visible(program, "Keystone"):
+                g = program.display.xdotool("getwindowgeometry", "--shell", window).stdout
+                values = dict(line.split("=", 1) for line in g.split() if "=" in line)
+                if int(values.get("HEIGHT", "0")) > 40:
+                    menu[:] = [int(values["X"]), int(values["Y"]), int(values["HEIGHT"])]
+                    return True
+            return not program.running()
+        if not until(dropped) or not menu:
+            return "the menu did not drop down"
+        x, y, height = menu
+        program.display.xdotool("mousemove", str(x + 30), str(y + height - 10), "click", "1")
+        return None
 
 
 class Stopper:
