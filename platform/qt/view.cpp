@@ -44,10 +44,12 @@ QtView::QtView(forms::Application& app, QtEventLoop& loop)
         QWidget* window = KeyboardWindow();
         return window != nullptr ? window->windowHandle() : nullptr;
       }),
-      key_turns_([this]() -> QWindow* {
-        QWidget* window = KeyboardWindow();
-        return window != nullptr ? window->windowHandle() : nullptr;
-      }) {
+      key_turns_(
+          [this]() -> QWindow* {
+            QWidget* window = KeyboardWindow();
+            return window != nullptr ? window->windowHandle() : nullptr;
+          },
+          [this](QKeyEvent& key) { return TakeBehindWaitingKeys(key); }) {
   // A menu comes up at once. Rolled or faded in, Qt takes it as the open menu only once the
   // animation is over, and the keys struck behind its access key meanwhile went to the window.
   QApplication::setEffectEnabled(Qt::UI_AnimateMenu, false);
@@ -416,6 +418,19 @@ QWidget* QtView::KeyboardWindow() {
 forms::Form* QtView::KeyboardFormWhenNoneIsActive() {
   auto* window = dynamic_cast<FormWindow*>(KeyboardWindow());
   return window != nullptr ? &window->form() : nullptr;
+}
+
+// A key press while typed keys wait in the key queue joins them, as a key of the window that the
+// last of them is for (or of the window that has the keyboard, when that one went), and goes
+// from there at its turn to where it is typed then.
+bool QtView::TakeBehindWaitingKeys(QKeyEvent& key) {
+  const forms::KeyQueue& keys = app_.Keys();
+  if (!keys.AnyWaiting()) return false;
+  forms::Form* form = keys.LastWaitingForm();
+  if (form == nullptr) form = KeyboardFormWhenNoneIsActive();
+  if (form == nullptr) form = app_.ActiveForm();
+  FormWindow* window = form != nullptr ? WindowOf(*form) : nullptr;
+  return window != nullptr && filter_->eventFilter(window, &key);
 }
 
 void QtView::AfterEvent(std::function<void()> action) { app_.AfterEvent(std::move(action)); }
