@@ -97,8 +97,14 @@ bool InputFilter::KeyPress(QObject* watched, QKeyEvent& key) {
     return true;
   }
   // A key is struck on a window that is alive: its own, or, when that one went while the key
-  // waited, the window that has the keyboard at the key's turn.
-  Run([&] { form->TakeKey(k.key_code, k.key_ascii, k.shift, [this, k, copy](forms::Form& on) { Strike(on, k, *copy); }); });
+  // waited, the window that has the keyboard at the key's turn, where an Alt+letter is that
+  // window's access key (File > Exit typed behind the Enter that closes a window without one).
+  Run([&] {
+    form->TakeKey(k.key_code, k.key_ascii, k.shift, [this, k, letter = AccessLetterOf(key), copy](forms::Form& on) {
+      if (!HasAccessKey(on, letter)) Strike(on, k, *copy);
+      else if (!ToWhereItIsTyped(on, *copy)) router_.AccessKeyBy(on, letter);
+    });
+  });
   return true;
 }
 

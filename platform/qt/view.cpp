@@ -16,6 +16,7 @@
 #include "platform/qt/access_keys.h"
 #include "platform/qt/appearance.h"
 #include "platform/qt/event_loop.h"
+#include "platform/qt/x_focus.h"
 
 namespace ks::qt {
 namespace {
@@ -132,7 +133,10 @@ void QtView::FormShown(forms::Form& form, bool modal) {
 
 void QtView::FormHidden(forms::Form& form) {
   NoteSuccessor(form);
-  if (FormWindow* window = WindowOf(form)) window->hide();
+  if (FormWindow* window = WindowOf(form)) {
+    PassKeyboardOn(*window);
+    window->hide();
+  }
   loop_.FormGone(form);
 }
 
@@ -141,6 +145,7 @@ void QtView::FormUnloaded(forms::Form& form) {
   SyncBusyPointer(form, false);
   for (forms::Control* c : form.Controls()) Unbind(*c);
   if (FormWindow* window = WindowOf(form)) {
+    PassKeyboardOn(*window);
     window->Detach();
     window->hide();
     controls_by_widget_.erase(window);
@@ -413,6 +418,16 @@ QWidget* QtView::KeyboardWindow() {
   if (!successor_.isNull() && successor_->isVisible() && WindowOf(successor_->form()) == successor_.data())
     return successor_.data();
   return nullptr;
+}
+
+// A window that has the keyboard and goes hands it to the window that takes it, in the window
+// system too (see x_focus.h).
+void QtView::PassKeyboardOn(FormWindow& going) {
+  // Qt learns late where the focus is: the program has the keyboard when any window of its own
+  // has it, or a modal window of its own is on the screen.
+  if (going.windowHandle() == nullptr || (QGuiApplication::focusWindow() == nullptr && !going.isModal())) return;
+  QWidget* to = KeyboardWindow();
+  if (to != nullptr && to != &going) GiveXFocus(*to);
 }
 
 forms::Form* QtView::KeyboardFormWhenNoneIsActive() {

@@ -111,6 +111,7 @@ class QtView final : public QObject,
   // The hourglass over the whole program while any window's pointer is the hourglass.
   void SyncBusyPointer(const forms::Form& form, bool busy);
   bool TakeBehindWaitingKeys(QKeyEvent& key);
+  void PassKeyboardOn(FormWindow& going);
 
   forms::Application& app_;
   QtEventLoop& loop_;
