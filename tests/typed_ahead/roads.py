@@ -208,7 +208,8 @@ ROADS = [
     rover_county_line_road("rover_county_line", "in"),
     *both("help_window", tool_road(["alt+h"], "Form5", ["Return"])),
     *both("county_map", tool_road(["alt+a"], "CountyMapPA")),
-    *both("activity_graph", tool_road(["alt+g"], "GraphQSO", end=CLOSE_BOX)),
+    # With one contact the graph first says that there are too few to draw.
+    *both("activity_graph", tool_road(["alt+g", "Return"], "GraphQSO", end=CLOSE_BOX)),
     *both("band_privileges", tool_road(["alt+b", "p"], "frmBandPlan")),
     *both("cw_setup", tool_road(["alt+o", "t", "c"], "CWFrm", end=EXIT_BY_ARROWS)),
     *both("voice_setup", tool_road(["alt+o", "t", "v"], "PhoneFrm")),
