@@ -59,11 +59,20 @@ class Display:
             raise RuntimeError("Xvfb told no display number")
         self.name = ":" + number.decode().strip()
         self.env = dict(os.environ, DISPLAY=self.name)
-        self.manager = subprocess.Popen(["openbox", "--sm-disable"], env=self.env, cwd=scratch,
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        # openbox has taken the screen once it has set its check window on the root.
-        if not until(lambda: "_NET_SUPPORTING_WM_CHECK" in self.xprop_root(), bound=BOUND, step=0.05):
-            raise RuntimeError("openbox did not start")
+        self.manager = None
+        # openbox in a home of its own (its caches and settings are not shared with the runs
+        # beside it); it has taken the screen once it has set its check window on the root.
+        told = Path(scratch) / "openbox.txt"
+        for _ in range(3):
+            with open(told, "ab") as out:
+                self.manager = subprocess.Popen(["openbox", "--sm-disable"], cwd=scratch, stdout=out, stderr=out,
+                                                env=dict(self.env, HOME=str(scratch), XDG_CONFIG_HOME=str(scratch),
+                                                         XDG_CACHE_HOME=str(scratch)))
+            if until(lambda: "_NET_SUPPORTING_WM_CHECK" in self.xprop_root() or self.manager.poll() is not None,
+                     bound=BOUND, step=0.05) and self.manager.poll() is None:
+                return
+        self.close()
+        raise RuntimeError("openbox did not start: " + read_text(told)[-400:])
 
     def xprop_root(self):
         r = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env, capture_output=True,
