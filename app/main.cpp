@@ -14,6 +14,10 @@
 // KEYSTONE_TRACE_FORMS=<file>: when set, the name of each window shown and the kind and
 // title of each message or input box are appended to <file>, one a line. It changes
 // nothing else; the process tests use it to see how far the start-up came.
+//
+// KEYSTONE_IDLE_REPORT=<file>: when set, whenever the program is about to wait for the window
+// system it writes to <file> how many keys it has received and whether any still wait (see
+// platform/qt/idle_report.h); the typing tests wait on it between keys typed slowly.
 #include <clocale>
 #include <csignal>
 #include <cstdio>
@@ -27,6 +31,7 @@
 #include "platform/io/clock.h"
 #include "platform/io/environment.h"
 #include "platform/io/settings_store.h"
+#include "platform/qt/idle_report.h"
 #include "platform/qt/outside_end.h"
 #include "platform/qt/runtime.h"
 #include "platform/qt/view.h"
@@ -63,9 +68,12 @@ int RunProgram(int argc, char** argv) {
   auto environment = std::make_unique<ks::io::SystemEnvironment>();
   auto settings = std::make_unique<ks::io::IniSettingsStore>(ks::io::IniSettingsStore::DefaultFolder(*environment));
   const std::string trace = environment->GetOrEmpty("KEYSTONE_TRACE_FORMS");
+  const std::string idle_report = environment->GetOrEmpty("KEYSTONE_IDLE_REPORT");
   ks::qt::QtRuntime runtime(std::make_unique<ks::io::SystemClock>(), std::move(environment), std::move(settings));
   runtime.view().SetTraceFile(trace);
   ks::forms::Application& app = runtime.app();
+  std::optional<ks::qt::IdleReport> idle;
+  if (!idle_report.empty()) idle.emplace(app, runtime.view(), idle_report);
   const ks::qt::OutsideEnd outside_end(app, runtime.loop(), [&app] { SecureLogAtOutsideEnd(app); });
   app.State<ks::SuppliedFiles>().Folder = KEYSTONE_DATA_DIR;
   // Before any window opens or any file is read: one copy to a working folder, for the run.

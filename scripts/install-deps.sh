@@ -6,9 +6,11 @@ set -euo pipefail
 # pulseaudio and libasound2-plugins (ALSA's pulse plugin): a sound server that the voice
 # keyer's tests play through, as desktop sound goes (tests/sound_server).
 # xvfb and xdotool: a display of its own and an operator's keys for the tests that end the real
-# program from outside (tests/program_end).
+# program from outside (tests/program_end); openbox (a window manager), x11-utils (xprop) and
+# python3 for the test that types ahead across the windows a key opens (tests/typed_ahead).
 packages=(cmake g++ make libasound2-dev libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev libgl-dev
-          fonts-liberation fonts-liberation2 locales pulseaudio libasound2-plugins xvfb xdotool)
+          fonts-liberation fonts-liberation2 locales pulseaudio libasound2-plugins xvfb xdotool openbox x11-utils
+          python3)
 # qt6-base-private-dev: Qt's window-system event hook, through which each key goes to the window
 # that has the program's keyboard at its turn (platform/qt/key_turns.h).
 packages+=(qt6-base-private-dev)

@@ -64,6 +64,9 @@ class KeyQueue {
   // Whether a key taken for `form` now would wait (held, or keys typed before it wait).
   bool WouldWait(const Form& form) const { return MustWait(form); }
   std::size_t Waiting(const Form& form) const;
+  bool AnyWaiting() const { return !waiting_.empty(); }
+  // The window of the key typed last among those that wait (null: its window went).
+  Form* LastWaitingForm() const { return waiting_.empty() ? nullptr : waiting_.back().form; }
   // The key whose handlers run now (the innermost one), or null between keys.
   const Key* Striking() const { return striking_.empty() ? nullptr : striking_.back(); }
   // After a line was refused while it was being typed: drops the waiting keys of `form` that

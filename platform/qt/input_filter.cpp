@@ -20,6 +20,7 @@
 #include "platform/qt/cp1252.h"
 #include "platform/qt/event_loop.h"
 #include "platform/qt/keys.h"
+#include "platform/qt/x_focus.h"
 #include "platform/vb/constants.h"
 
 namespace ks::qt {
@@ -69,6 +70,7 @@ bool InputFilter::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove: return Mouse(watched, static_cast<QMouseEvent&>(*event));
     case QEvent::FocusIn: FocusIn(watched, static_cast<QFocusEvent&>(*event)); return false;
+    case QEvent::WindowUnblocked: KeyboardBack(watched); return false;
     default: return false;
   }
 }
@@ -97,8 +99,14 @@ bool InputFilter::KeyPress(QObject* watched, QKeyEvent& key) {
     return true;
   }
   // A key is struck on a window that is alive: its own, or, when that one went while the key
-  // waited, the window that has the keyboard at the key's turn.
-  Run([&] { form->TakeKey(k.key_code, k.key_ascii, k.shift, [this, k, copy](forms::Form& on) { Strike(on, k, *copy); }); });
+  // waited, the window that has the keyboard at the key's turn, where an Alt+letter is that
+  // window's access key (File > Exit typed behind the Enter that closes a window without one).
+  Run([&] {
+    form->TakeKey(k.key_code, k.key_ascii, k.shift, [this, k, letter = AccessLetterOf(key), copy](forms::Form& on) {
+      if (!HasAccessKey(on, letter)) Strike(on, k, *copy);
+      else if (!ToWhereItIsTyped(on, *copy)) router_.AccessKeyBy(on, letter);
+    });
+  });
   return true;
 }
 
@@ -146,6 +154,15 @@ void InputFilter::SendKeyTo(QWindow* window, const QKeyEvent& key) {
   QApplication::sendEvent(to, &press);
   QKeyEvent release(QEvent::KeyRelease, key.key(), key.modifiers(), key.text(), key.isAutoRepeat(), key.count());
   if (!to.isNull()) QApplication::sendEvent(to, &release);
+}
+
+// A modal window or dialog over the window that has the keyboard is about to be hidden (Qt
+// unblocks the windows beneath first): the window system's keyboard focus comes back to that
+// window now, so that no key struck meanwhile goes astray (see x_focus.h).
+void InputFilter::KeyboardBack(QObject* watched) {
+  QWidget* window = router_.ActiveWindow();
+  if (window == nullptr || window != watched || QGuiApplication::focusWindow() == nullptr) return;
+  GiveXFocus(*window);
 }
 
 // An access key of a menu or button is the window's, not Qt's shortcut: it comes in as a key

@@ -74,6 +74,7 @@ class InputFilter final : public QObject {
   bool Mouse(QObject* watched, QMouseEvent& mouse);
   void PasteSelection(QObject* watched, forms::TextBox& box);
   void FocusIn(QObject* watched, QFocusEvent& focus);
+  void KeyboardBack(QObject* watched);
   // Lets the widget handle the event itself, as the operator's.
   bool PassAsOperator(QObject* watched);
   void Run(const std::function<void()>& action);

@@ -1,6 +1,7 @@
 #include "platform/qt/key_turns.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QWindow>
 #include <QtGui/private/qguiapplication_p.h>
 
@@ -11,7 +12,8 @@ bool IsShown(const QWindow* window) { return window != nullptr && window->handle
 
 }  // namespace
 
-KeyTurns::KeyTurns(std::function<QWindow*()> active_window) : active_window_(std::move(active_window)) {
+KeyTurns::KeyTurns(std::function<QWindow*()> active_window, std::function<bool(QKeyEvent&)> take_behind_waiting)
+    : active_window_(std::move(active_window)), take_behind_waiting_(std::move(take_behind_waiting)) {
   QWindowSystemInterfacePrivate::installWindowSystemEventHandler(this);
 }
 
@@ -20,6 +22,13 @@ KeyTurns::~KeyTurns() { QWindowSystemInterfacePrivate::removeWindowSystemEventha
 bool KeyTurns::sendEvent(QWindowSystemInterfacePrivate::WindowSystemEvent* event) {
   if (event != nullptr && event->type == QWindowSystemInterfacePrivate::Key) {
     auto* key = static_cast<QWindowSystemInterfacePrivate::KeyEvent*>(event);
+    // Sent on as addressed, a key that goes to a dialog would overtake the keys typed before
+    // it that still wait for their turn (the answer typed behind the key that opened it).
+    if (key->keyType == QEvent::KeyPress && take_behind_waiting_) {
+      QKeyEvent press(QEvent::KeyPress, key->key, key->modifiers, key->nativeScanCode, key->nativeVirtualKey,
+                      key->nativeModifiers, key->unicode, key->repeat, static_cast<quint16>(key->repeatCount));
+      if (take_behind_waiting_(press)) return true;
+    }
     if (QWindow* to = WindowForKey(key->window.data()); to != nullptr && to != key->window.data()) {
       key->window = to;
       key->flags &= ~QWindowSystemInterfacePrivate::WindowSystemEvent::NullWindow;

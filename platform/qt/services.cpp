@@ -103,6 +103,7 @@ std::optional<std::string> QtServices::InputBox(const forms::InputBoxRequest& re
 }
 
 forms::FileDialogResult QtServices::FileDialog(const forms::FileDialogRequest& request) {
+  if (OnDialog) OnDialog("FileDialog " + request.title);
   QFileDialog dialog(nullptr, FromCp1252(request.title), QFile::decodeName(request.init_dir.c_str()));
   dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   const bool must_exist = !request.save && (request.flags & 0x1000) != 0;

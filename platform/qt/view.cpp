@@ -16,6 +16,7 @@
 #include "platform/qt/access_keys.h"
 #include "platform/qt/appearance.h"
 #include "platform/qt/event_loop.h"
+#include "platform/qt/x_focus.h"
 
 namespace ks::qt {
 namespace {
@@ -44,10 +45,12 @@ QtView::QtView(forms::Application& app, QtEventLoop& loop)
         QWidget* window = KeyboardWindow();
         return window != nullptr ? window->windowHandle() : nullptr;
       }),
-      key_turns_([this]() -> QWindow* {
-        QWidget* window = KeyboardWindow();
-        return window != nullptr ? window->windowHandle() : nullptr;
-      }) {
+      key_turns_(
+          [this]() -> QWindow* {
+            QWidget* window = KeyboardWindow();
+            return window != nullptr ? window->windowHandle() : nullptr;
+          },
+          [this](QKeyEvent& key) { return TakeBehindWaitingKeys(key); }) {
   // A menu comes up at once. Rolled or faded in, Qt takes it as the open menu only once the
   // animation is over, and the keys struck behind its access key meanwhile went to the window.
   QApplication::setEffectEnabled(Qt::UI_AnimateMenu, false);
@@ -130,7 +133,10 @@ void QtView::FormShown(forms::Form& form, bool modal) {
 
 void QtView::FormHidden(forms::Form& form) {
   NoteSuccessor(form);
-  if (FormWindow* window = WindowOf(form)) window->hide();
+  if (FormWindow* window = WindowOf(form)) {
+    PassKeyboardOn(*window);
+    window->hide();
+  }
   loop_.FormGone(form);
 }
 
@@ -139,6 +145,7 @@ void QtView::FormUnloaded(forms::Form& form) {
   SyncBusyPointer(form, false);
   for (forms::Control* c : form.Controls()) Unbind(*c);
   if (FormWindow* window = WindowOf(form)) {
+    PassKeyboardOn(*window);
     window->Detach();
     window->hide();
     controls_by_widget_.erase(window);
@@ -413,9 +420,32 @@ QWidget* QtView::KeyboardWindow() {
   return nullptr;
 }
 
+// A window that has the keyboard and goes hands it to the window that takes it, in the window
+// system too (see x_focus.h).
+void QtView::PassKeyboardOn(FormWindow& going) {
+  // Qt learns late where the focus is: the program has the keyboard when any window of its own
+  // has it, or a modal window of its own is on the screen.
+  if (going.windowHandle() == nullptr || (QGuiApplication::focusWindow() == nullptr && !going.isModal())) return;
+  QWidget* to = KeyboardWindow();
+  if (to != nullptr && to != &going) GiveXFocus(*to);
+}
+
 forms::Form* QtView::KeyboardFormWhenNoneIsActive() {
   auto* window = dynamic_cast<FormWindow*>(KeyboardWindow());
   return window != nullptr ? &window->form() : nullptr;
+}
+
+// A key press while typed keys wait in the key queue joins them, as a key of the window that the
+// last of them is for (or of the window that has the keyboard, when that one went), and goes
+// from there at its turn to where it is typed then.
+bool QtView::TakeBehindWaitingKeys(QKeyEvent& key) {
+  const forms::KeyQueue& keys = app_.Keys();
+  if (!keys.AnyWaiting()) return false;
+  forms::Form* form = keys.LastWaitingForm();
+  if (form == nullptr) form = KeyboardFormWhenNoneIsActive();
+  if (form == nullptr) form = app_.ActiveForm();
+  FormWindow* window = form != nullptr ? WindowOf(*form) : nullptr;
+  return window != nullptr && filter_->eventFilter(window, &key);
 }
 
 void QtView::AfterEvent(std::function<void()> action) { app_.AfterEvent(std::move(action)); }

@@ -110,6 +110,8 @@ class QtView final : public QObject,
   void EndWhenNoWindowIsLoaded();
   // The hourglass over the whole program while any window's pointer is the hourglass.
   void SyncBusyPointer(const forms::Form& form, bool busy);
+  bool TakeBehindWaitingKeys(QKeyEvent& key);
+  void PassKeyboardOn(FormWindow& going);
 
   forms::Application& app_;
   QtEventLoop& loop_;

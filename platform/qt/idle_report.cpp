@@ -1,0 +1,77 @@
+#include "platform/qt/idle_report.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QByteArray>
+#include <QWidget>
+#include <QWindow>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/forms/application.h"
+#include "platform/forms/control.h"
+#include "platform/qt/view.h"
+
+#if __has_include(<xcb/xcb.h>)
+#include <xcb/xcb.h>
+#define KS_HAS_XCB 1
+#endif
+
+namespace ks::qt {
+
+IdleReport::IdleReport(forms::Application& app, QtView& view, std::string file)
+    : app_(app), view_(view), file_(std::move(file)) {
+  QCoreApplication::instance()->installNativeEventFilter(this);
+  connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, &IdleReport::Write);
+}
+
+IdleReport::~IdleReport() { QCoreApplication::instance()->removeNativeEventFilter(this); }
+
+bool IdleReport::nativeEventFilter(const QByteArray& type, void* message, qintptr*) {
+#ifdef KS_HAS_XCB
+  if (type == "xcb_generic_event_t" && message != nullptr &&
+      (static_cast<xcb_generic_event_t*>(message)->response_type & 0x7f) == XCB_KEY_PRESS)
+    ++keys_;
+#else
+  (void)type;
+  (void)message;
+#endif
+  return false;
+}
+
+std::string IdleReport::Text() const {
+  std::size_t waiting = 0;
+  for (const forms::Form* form : app_.LoadedForms()) waiting += app_.Keys().Waiting(*form);
+  forms::Form* active = app_.ActiveForm();
+  const forms::Control* control = active != nullptr ? active->ActiveControl() : nullptr;
+  // Where the keyboard belongs: an open menu holds it; else the modal window on top, else the
+  // active form's window.
+  const QWidget* dialog = QApplication::activeModalWidget();
+  const std::string modal = dialog != nullptr ? dialog->windowTitle().toStdString() : std::string();
+  bool settled = QApplication::activePopupWidget() != nullptr;
+  if (!settled) {
+    const QWidget* want = dialog;
+    if (want == nullptr && active != nullptr) want = view_.WindowOf(*active);
+    const QWindow* focus = QGuiApplication::focusWindow();
+    settled = want != nullptr && focus != nullptr && want->windowHandle() == focus;
+  }
+  return "keys " + std::to_string(keys_) + "\nwaiting " + std::to_string(waiting) + "\nsettled " +
+         (settled ? "1" : "0") + "\nwindow " + (active != nullptr ? active->Name() : std::string()) + "\ncontrol " +
+         (control != nullptr ? control->Name() : std::string()) + "\nmodal " + modal + "\n";
+}
+
+void IdleReport::Write() {
+  const std::string text = Text();
+  if (text == written_) return;
+  written_ = text;
+  const std::filesystem::path part = file_.string() + ".part";
+  {
+    std::ofstream out(part, std::ios::binary | std::ios::trunc);
+    out << text;
+    if (!out) return;
+  }
+  std::error_code ignored;
+  std::filesystem::rename(part, file_, ignored);
+}
+
+}  // namespace ks::qt

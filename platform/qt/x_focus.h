@@ -1,0 +1,15 @@
+#pragma once
+// When a window that has the keyboard is hidden, the X server sends the keys struck until the
+// window manager gives the focus to another window to the root window, where no program gets
+// them: a window shown over a main window and closed by a key loses the keys typed right behind
+// that key. A window of ours that goes hands the X keyboard focus to the window of ours that
+// takes the keyboard, before it is hidden, so that no key falls between the two.
+class QWidget;
+
+namespace ks::qt {
+
+// Gives the X keyboard focus to `to` now (on X only; elsewhere, or when `to` is not shown,
+// nothing).
+void GiveXFocus(QWidget& to);
+
+}  // namespace ks::qt

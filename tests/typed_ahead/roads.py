@@ -1,0 +1,227 @@
+"""The roads: short key sequences, each opening and closing by keys a window that a key reaches
+from a main window, with contacts typed on either side of it, and each ending the program by
+keys (or by the mouse or a signal, where that end is the road). A road's `setup` is typed
+slowly in both runs (contacts for the lists to hold); its `keys` are what the fast run types
+at full speed. Besides key names, `keys` holds steps (x_session.py) for what is no key: the
+mouse, a signal, and the wait for a window that only the window manager's close box closes.
+`shows` names what the slow run must show (the start of a traced line: a window's name,
+"MsgBox <title>", "InputBox <title>", "FileDialog <title>"), so that a road that no longer
+reaches its window fails instead of passing idly. `damage` changes the files (in the account's
+home and in the working folder) after the setup, before the road's keys."""
+import signal
+from dataclasses import dataclass, field
+from pathlib import Path
+from typing import Callable, Optional
+
+from x_session import Await, ClickLastItem, Signal
+
+# The program's folder in the account's documents: the backups and archives in its BACKUP.
+DATA_FOLDER = Path("Documents", "Corvane Software", "Pennsylvania")
+
+# Station settings: 10 texts, then 15 values; `window` is "out" (the out-of-state window),
+# "in" (the in-state window) or "rover" (the in-state window of a rover).
+TEXTS = ["W3ABC", "PA", "USA", "EPA", "JOE", "SINGLE OP", "Lehigh", "ALLENTOWN", "CW", "20"]
+
+
+def settings(window):
+    values = ["5", "75.5", "40.6", '"NA"', "100", "40960", "255", "3600", '"PA"',
+              "1" if window == "out" else "0", "1" if window == "rover" else "0", "0", '"None"', "0", "1"]
+    return "".join(f'"{t}"\r\n' for t in TEXTS) + "".join(f"{v}\r\n" for v in values)
+
+
+def typed(text):
+    """The keys that type `text` ("|" stands for Enter)."""
+    names = {" ": "space", "|": "Return", ".": "period", "-": "minus"}
+    return [names.get(c, "shift+" + c.lower() if c.isupper() else c) for c in text]
+
+
+@dataclass
+class Road:
+    name: str
+    window: str
+    keys: list
+    setup: list = field(default_factory=list)
+    shows: list = field(default_factory=list)
+    damage: Optional[Callable] = None
+
+
+def out_contact(n):
+    return typed(f"k{n}a{'abcdefgh'[n % 8]} {n + 4} york|")
+
+
+def in_contact(n):
+    """An out-of-state station (its section) and a Pennsylvania one (its county), by turns."""
+    call = f"w{n}b{'abcdefgh'[n % 8]}"
+    return typed(f"{call} {n + 7} me|" if n % 2 else f"{call} {n + 7} pa erie|")
+
+
+def contacts(window, first, count):
+    keys = []
+    for n in range(first, first + count):
+        keys += out_contact(n) if window == "out" else in_contact(n)
+    return keys
+
+
+# The ends, by keys.
+EXIT_BY_ACCESS_KEYS = ["alt+f", "e"]
+EXIT_BY_ARROWS = ["alt+f", "Up", "Return"]
+CLOSE_BOX = ["alt+F4"]
+# The File menu's title at the left of the menu bar, clicked; then its last item, Exit.
+CLICK_FILE_EXIT = ClickLastItem(menu_title_at=(15, 8))
+MAIN = {"out": "Outfrm", "in": "Infrm", "rover": "Infrm"}
+
+
+def both(name, make):
+    """The road in the out-of-state window and in the in-state window."""
+    return [make(f"{name}_{w}", w) for w in ("out", "in")]
+
+
+def _list_button(w, tabs):
+    # From the call box: the entry line's boxes (the in-state window has one more) and the
+    # list's switch, then the list (its first row, the newest contact), then its buttons Edit
+    # and Delete, which follow the list while a row is chosen.
+    return ["Tab"] * (5 if w == "out" else 6) + ["Home"] + ["Tab"] * tabs
+
+
+def edit_road(name, w):
+    keys = _list_button(w, 1) + ["space"] + ["Tab", "End", "BackSpace", "BackSpace", "BackSpace", "4", "2", "Return"]
+    return Road(name, w, keys + contacts(w, 3, 2) + EXIT_BY_ACCESS_KEYS, setup=contacts(w, 1, 2),
+                shows=["DEEditOut" if w == "out" else "DEEditInfrm"])
+
+
+def delete_road(name, w):
+    keys = _list_button(w, 2) + ["space", "Return"]
+    return Road(name, w, keys + contacts(w, 3, 2) + EXIT_BY_ARROWS, setup=contacts(w, 1, 2),
+                shows=["MsgBox Are you sure?"])
+
+
+def plain_road(end):
+    return lambda name, w: Road(name, w, contacts(w, 1, 2) + end)
+
+
+def change_county_road(name, w):
+    keys = []
+    for n, county in enumerate(["york", "erie", "bucks", "adams", "blair"], start=1):
+        keys += ["alt+n"] + typed(county + "|") + in_contact(n)
+    return Road(name, w, keys + EXIT_BY_ACCESS_KEYS, shows=["frmCountyChange"])
+
+
+def rover_county_line_road(name, w):
+    keys = ["alt+n", "alt+r"] + typed("adams|york|") + ["alt+d"]
+    return Road(name, "rover", keys + contacts(w, 1, 2) + EXIT_BY_ARROWS, shows=["frmCountyChangeRover"])
+
+
+def _county_picker_keys(w):
+    start = typed("k1aa 5 ") if w == "out" else typed("w1ba 8 pa ")
+    return start + ["alt+i"]
+
+
+def county_picker_road(name, w):
+    keys = _county_picker_keys(w) + ["Down", "Return"] + contacts(w, 2, 2)
+    return Road(name, w, keys + EXIT_BY_ARROWS, shows=["frmCountyList"])
+
+
+def new_log_road(answer):
+    def make(name, w):
+        keys = ["alt+f", "n"] + answer + contacts(w, 3, 2) + EXIT_BY_ACCESS_KEYS
+        return Road(name, w, keys, setup=contacts(w, 1, 2),
+                    shows=["InputBox WARNING"])
+    return make
+
+
+def archive_road(name, w):
+    # The note, then the file dialog's Enter, which saves under the name it offers.
+    keys = ["alt+f", "l", "Return", "Return"] + contacts(w, 3, 1) + EXIT_BY_ACCESS_KEYS
+    return Road(name, w, keys, setup=contacts(w, 1, 2), shows=["MsgBox Archive Information", "FileDialog"])
+
+
+ARCHIVED = "archived.log"
+
+
+def _archived_log(home, work):
+    """An archive of two contacts, in the folder the file dialog opens in."""
+    backup = home / DATA_FOLDER / "BACKUP"
+    backup.mkdir(parents=True, exist_ok=True)
+    lines = ['"N8ZZ","","","OH","","","Lehigh","","","","001","2026/10/10","16:05:00","CW","20",2,"","","1",""',
+             '"VE3ZZ","","","ON","","","Lehigh","","","","002","2026/10/10","16:06:00","CW","40",2,"","","2",""']
+    (backup / ARCHIVED).write_bytes("".join(line + "\r\n" for line in lines).encode())
+
+
+def restore_road(name, w):
+    # The note, Yes to replacing the contacts, then the archive's name typed into the dialog.
+    keys = ["alt+f", "r", "Return", "Return"] + typed(ARCHIVED + "|") + contacts(w, 3, 1) + EXIT_BY_ARROWS
+    return Road(name, w, keys, setup=contacts(w, 1, 2), damage=_archived_log,
+                shows=["MsgBox Opening Archived Data Information", "MsgBox Are your sure?", "FileDialog"])
+
+
+def tool_road(open_keys, shown, close_keys=None, end=EXIT_BY_ACCESS_KEYS):
+    """A window opened by `open_keys` and closed by `close_keys` between contacts; by default
+    by its close box (Alt+F4). That key is the window manager's, which closes the window it has
+    made active when the key reaches it, by a message of its own that comes to the program
+    after keys typed behind Alt+F4 have come straight from the keyboard: an order that no
+    program can mend. So the close box waits until the window is up, and the keys behind it
+    until the window it returns to is, as an operator's would; the rest is typed at full speed."""
+    def make(name, w):
+        close = close_keys if close_keys is not None else [Await(shown)] + CLOSE_BOX + [Await(MAIN[w])]
+        return Road(name, w, contacts(w, 1, 1) + open_keys + close + contacts(w, 2, 2) + end,
+                    shows=[shown] if shown else [])
+    return make
+
+
+def _damaged_line(home, work):
+    """A line of two values, added at the end of log.txt by another program."""
+    with open(work / "log.txt", "ab") as log:
+        log.write(b'K3XYZ,"Adams"\r\n')
+
+
+def failed_load_end(name, w):
+    # A band change reloads the log; the damaged file is refused ("File Error") and its OK ends.
+    return Road(name, w, ["alt+b", "Down", "Return", "Return"], setup=contacts(w, 1, 2), damage=_damaged_line,
+                shows=["MsgBox File Error"])
+
+
+def exit_by_mouse(name, w):
+    return Road(name, w, contacts(w, 1, 2) + [CLICK_FILE_EXIT])
+
+
+def sigterm_over(open_keys, shown):
+    """SIGTERM once the window that `open_keys(w)` open, `shown(w)`, is up: the program ends and
+    keeps the contacts typed before it."""
+    def make(name, w):
+        return Road(name, w, contacts(w, 3, 1) + open_keys(w) + [Await(shown(w)), Signal(signal.SIGTERM)],
+                    setup=contacts(w, 1, 2), shows=[shown(w)])
+    return make
+
+
+ROADS = [
+    *both("contacts_close_box", plain_road(CLOSE_BOX)),
+    *both("exit_by_mouse", exit_by_mouse),
+    *both("edit_contact", edit_road),
+    *both("delete_contact", delete_road),
+    *both("file_new_yes", new_log_road(typed("yes|"))),
+    *both("file_new_no", new_log_road(typed("no|"))),
+    *both("file_new_cancel", new_log_road(["Escape"])),
+    *both("archive", archive_road),
+    *both("restore", restore_road),
+    *both("county_picker", county_picker_road),
+    change_county_road("change_county_rover", "rover"),
+    rover_county_line_road("rover_county_line", "in"),
+    *both("help_window", tool_road(["alt+h"], "Form5", ["Return"])),
+    *both("county_map", tool_road(["alt+a"], "CountyMapPA")),
+    # With one contact the graph first says that there are too few to draw.
+    *both("activity_graph", tool_road(["alt+g", "Return"], "GraphQSO", end=CLOSE_BOX)),
+    *both("band_privileges", tool_road(["alt+b", "p"], "frmBandPlan")),
+    *both("cw_setup", tool_road(["alt+o", "t", "c"], "CWFrm", end=EXIT_BY_ARROWS)),
+    *both("voice_setup", tool_road(["alt+o", "t", "v"], "PhoneFrm")),
+    *both("submission_window", tool_road(["alt+f", "w"], "DECabrilloIn")),
+    *both("form_size_refused", tool_road(["alt+o", "a", "f"] + typed("abc|"), "MsgBox Numeric Values Required",
+                                         ["Return"])),
+    *both("post_contest_mode", tool_road(["alt+o", "p"], None, [])),
+    *both("failed_load_end", failed_load_end),
+    *both("sigterm_over_editor", sigterm_over(lambda w: _list_button(w, 1) + ["space"],
+                                              lambda w: "DEEditOut" if w == "out" else "DEEditInfrm")),
+    *both("sigterm_over_new_log_question", sigterm_over(lambda w: ["alt+f", "n"], lambda w: "InputBox WARNING")),
+    *both("sigterm_over_message_box", sigterm_over(lambda w: _list_button(w, 2) + ["space"],
+                                                   lambda w: "MsgBox Are you sure?")),
+    *both("sigterm_over_county_picker", sigterm_over(_county_picker_keys, lambda w: "frmCountyList")),
+]

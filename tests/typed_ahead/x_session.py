@@ -1,0 +1,313 @@
+"""The real program on a virtual X display of its own (Xvfb, with openbox as its window
+manager), typed into through the X server's test extension (xdotool) as an operator types:
+slowly, one key at a time, each waiting until the program says it has taken the key and has
+nothing left to do; or at full speed while the program is stopped and resumed at random."""
+import os
+import random
+import shutil
+import signal
+import subprocess
+import threading
+import time
+from pathlib import Path
+
+# Only keeps a broken run from hanging: no verdict depends on how long a step takes.
+BOUND = 20.0
+
+
+def until(reached, bound=BOUND, step=0.005):
+    """Polls `reached` until it holds or `bound` seconds pass; whether it holds."""
+    give_up = time.monotonic() + bound
+    while not reached():
+        if time.monotonic() > give_up:
+            return False
+        time.sleep(step)
+    return True
+
+
+def read_text(path):
+    try:
+        return Path(path).read_text(errors="replace")
+    except OSError:
+        return ""
+
+
+def presses(chord):
+    """The key presses that reach the program for one key name ("alt+f" is two); the window
+    manager keeps the F4 of Alt+F4 (it closes the active window) and the program sees the Alt."""
+    return 1 if chord.lower() == "alt+f4" else len(chord.split("+"))
+
+
+class Display:
+    """Xvfb on a display number it chooses free, and openbox on it."""
+
+    def __init__(self, scratch):
+        read_end, write_end = os.pipe()
+        self.server = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1366x768x24", "-nolisten", "tcp"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        number = b""
+        with os.fdopen(read_end, "rb") as told:
+            while not number.endswith(b"\n"):
+                c = told.read(1)
+                if not c:
+                    break
+                number += c
+        if not number.strip():
+            self.close()
+            raise RuntimeError("Xvfb told no display number")
+        self.name = ":" + number.decode().strip()
+        self.env = dict(os.environ, DISPLAY=self.name)
+        self.manager = None
+        # openbox in a home of its own (its caches and settings are not shared with the runs
+        # beside it); it has taken the screen once it has set its check window on the root.
+        told = Path(scratch) / "openbox.txt"
+        for _ in range(3):
+            with open(told, "ab") as out:
+                self.manager = subprocess.Popen(["openbox", "--sm-disable"], cwd=scratch, stdout=out, stderr=out,
+                                                env=dict(self.env, HOME=str(scratch), XDG_CONFIG_HOME=str(scratch),
+                                                         XDG_CACHE_HOME=str(scratch)))
+            if until(lambda: "_NET_SUPPORTING_WM_CHECK" in self.xprop_root() or self.manager.poll() is not None,
+                     bound=BOUND, step=0.05) and self.manager.poll() is None:
+                return
+        self.close()
+        raise RuntimeError("openbox did not start: " + read_text(told)[-400:])
+
+    def xprop_root(self):
+        r = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env, capture_output=True,
+                           text=True)
+        return r.stdout if "window id" in r.stdout else ""
+
+    def xdotool(self, *args):
+        return subprocess.run(["xdotool", *args], env=self.env, capture_output=True, text=True, timeout=BOUND)
+
+    def close(self):
+        for proc in (getattr(self, "manager", None), self.server):
+            if proc is None:
+                continue
+            proc.terminate()
+            try:
+                proc.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                proc.kill()
+                proc.wait()
+
+
+class Program:
+    """The program in `work`, its account at `home`, on `display`; its trace of windows shown
+    and its idle report in `home`."""
+
+    def __init__(self, exe, display, home, work):
+        self.display, self.home = display, Path(home)
+        self.trace, self.report = self.home / "trace.txt", self.home / "idle.txt"
+        self.err = self.home / "stderr.txt"
+        env = dict(display.env, HOME=str(home), QT_QPA_PLATFORM="xcb", TZ="EST5",
+                   KEYSTONE_TRACE_FORMS=str(self.trace), KEYSTONE_IDLE_REPORT=str(self.report))
+        for name in ("USERPROFILE", "XDG_DOCUMENTS_DIR", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "WAYLAND_DISPLAY",
+                     "KEYSTONE_HOME"):
+            env.pop(name, None)
+        with open(self.err, "wb") as err:
+            self.proc = subprocess.Popen([exe], cwd=work, env=env, stdin=subprocess.DEVNULL, stdout=err, stderr=err)
+        self.keys_sent = 0
+
+    def running(self):
+        return self.proc.poll() is None
+
+    def ended_within(self, bound=BOUND):
+        return until(lambda: not self.running(), bound, step=0.02)
+
+    def kill(self):
+        if self.running():
+            self.proc.send_signal(signal.SIGCONT)
+            self.proc.kill()
+        self.proc.wait()
+
+    def traced(self):
+        return [line for line in read_text(self.trace).splitlines() if line]
+
+    def wait_traced(self, line):
+        return until(lambda: line in self.traced() or not self.running(), step=0.02) and line in self.traced()
+
+    def state(self):
+        report = {}
+        for line in read_text(self.report).splitlines():
+            name, _, value = line.partition(" ")
+            report[name] = value
+        return report
+
+    def idle_after(self, keys):
+        """The program has received `keys` key presses in all, none waits in its queues, and
+        the keyboard is where the program has its focus."""
+        s = self.state()
+        return s.get("keys", "").isdigit() and int(s["keys"]) >= keys and s.get("waiting") == "0" \
+            and s.get("settled") == "1"
+
+    def type_slowly(self, chords):
+        """Each key (or step) once the program is idle after the one before; the problem when
+        the program ended before the last one or did not become idle within the bound."""
+        for i, chord in enumerate(chords):
+            if not self.running():
+                return f"the program ended before key {i + 1} of {len(chords)} ({chord})"
+            if isinstance(chord, Step):
+                problem = chord.take(self)
+                if problem:
+                    return problem
+            else:
+                self.display.xdotool("key", "--clearmodifiers", chord)
+                self.keys_sent += presses(chord)
+            if not self.wait_idle():
+                if not self.running():
+                    continue
+                return f"not idle after key {i + 1} ({chord}): report {self.state()}"
+        return None
+
+    def wait_idle(self):
+        """Idle after the keys sent, and so for a few readings in a row (a window that the
+        window manager is still placing or focusing shows in the report meanwhile)."""
+        calm = [0]
+
+        def settled():
+            if not self.running():
+                return True
+            calm[0] = calm[0] + 1 if self.idle_after(self.keys_sent) else 0
+            return calm[0] >= 5
+
+        return until(settled, step=0.01) and self.running()
+
+    def type_fast(self, chords, seed):
+        """All the keys at once, 0-8 ms apart, while the program is stopped at random; a step
+        among them is taken when the keys before it have been sent. The problem of a step that
+        could not be taken, else None."""
+        draw = random.Random(seed)
+        delay = str(draw.randint(0, 8))
+        with Stopper(self.proc.pid, draw.randrange(1 << 30)):
+            run = []
+            for chord in chords + [None]:
+                if isinstance(chord, str):
+                    run.append(chord)
+                    continue
+                if run:
+                    self.display.xdotool("key", "--delay", delay, *run)
+                    self.keys_sent += sum(presses(c) for c in run)
+                    run = []
+                if chord is not None:
+                    problem = chord.take(self)
+                    if problem:
+                        return problem
+        return None
+
+
+class Step:
+    """What a road does besides typing a key."""
+
+    def take(self, program):
+        """Done; the problem when it could not be done."""
+        raise NotImplementedError
+
+
+class Await(Step):
+    """Waits until the window that a traced line names (a form's name, "MsgBox <title>",
+    "InputBox <title>") is up and has the keyboard: for what the window manager, not the
+    program, does with a key (its close box closes the window it has made active)."""
+
+    def __init__(self, traced):
+        self.traced = traced
+
+    def __repr__(self):
+        return f"Await({self.traced})"
+
+    def up(self, program):
+        s = program.state()
+        kind, _, title = self.traced.partition(" ")
+        on_top = s.get("modal", "").startswith(title) if kind in ("MsgBox", "InputBox") and title \
+            else s.get("window") == self.traced
+        return on_top and s.get("settled") == "1"
+
+    def take(self, program):
+        if until(lambda: self.up(program) or not program.running()) and program.running():
+            return None
+        return f"{self.traced} never came up: {program.state()}"
+
+
+class Signal(Step):
+    def __init__(self, number):
+        self.number = number
+
+    def __repr__(self):
+        return f"Signal({signal.Signals(self.number).name})"
+
+    def take(self, program):
+        program.proc.send_signal(self.number)
+        return None
+
+
+class ClickLastItem(Step):
+    """The mouse on the menu bar's title at `menu_title_at` (in the main window), then on the
+    last item of the menu that drops down."""
+
+    def __init__(self, menu_title_at):
+        self.at = menu_title_at
+
+    def __repr__(self):
+        return f"ClickLastItem{self.at}"
+
+    @staticmethod
+    def visible(program, name):
+        """The program's shown windows whose title is `name`."""
+        found = program.display.xdotool("search", "--onlyvisible", "--name", "").stdout.split()
+        return [w for w in found if program.display.xdotool("getwindowname", w).stdout.strip() == name]
+
+    def take(self, program):
+        mains = [w for w in program.display.xdotool("search", "--onlyvisible", "--name", "^Keystone - ").stdout.split()]
+        if not mains:
+            return "no main window to click on"
+        program.display.xdotool("mousemove", "--window", mains[0], *map(str, self.at), "click", "1")
+        menu = []
+
+        def dropped():
+            # The menu is a window of the program's title, without a frame of its own.
+            for window in self.visible(program, "Keystone"):
+                g = program.display.xdotool("getwindowgeometry", "--shell", window).stdout
+                values = dict(line.split("=", 1) for line in g.split() if "=" in line)
+                if int(values.get("HEIGHT", "0")) > 40:
+                    menu[:] = [int(values["X"]), int(values["Y"]), int(values["HEIGHT"])]
+                    return True
+            return not program.running()
+        if not until(dropped) or not menu:
+            return "the menu did not drop down"
+        x, y, height = menu
+        program.display.xdotool("mousemove", str(x + 30), str(y + height - 10), "click", "1")
+        return None
+
+
+class Stopper:
+    """Stops the program for a random 20-80 ms of every 100 ms while on (seeded)."""
+
+    def __init__(self, pid, seed):
+        self.pid, self.draw, self.on = pid, random.Random(seed), False
+
+    def __enter__(self):
+        self.on = True
+        self.thread = threading.Thread(target=self.loop, daemon=True)
+        self.thread.start()
+        return self
+
+    def loop(self):
+        try:
+            while self.on:
+                stopped = self.draw.randint(20, 80) / 1000
+                os.kill(self.pid, signal.SIGSTOP)
+                time.sleep(stopped)
+                os.kill(self.pid, signal.SIGCONT)
+                time.sleep(0.1 - stopped)
+        except ProcessLookupError:
+            pass
+
+    def __exit__(self, *exc):
+        self.on = False
+        self.thread.join()
+        try:
+            os.kill(self.pid, signal.SIGCONT)
+        except ProcessLookupError:
+            pass
