@@ -21,7 +21,12 @@ for kind in release asan; do
   fi
   cmake -S . -B "$dir" "${flags[@]}" "${launcher[@]}" >/dev/null
   cmake --build "$dir" -j "$jobs"
+  # The typed-ahead table drives the real program through an X server for minutes; it checks
+  # the order keys reach windows in, not memory, so it runs in the plain build only, and the
+  # sanitizers watch the same key routes through the Qt tests of both builds.
+  skip=()
+  [ $kind = asan ] && skip=(-LE typed_ahead)
   echo "=== tests ($kind) ==="
-  (cd "$dir" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" --timeout 300) || status=1
+  (cd "$dir" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" --timeout 300 "${skip[@]}") || status=1
 done
 exit $status
