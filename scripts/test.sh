@@ -20,14 +20,7 @@ for kind in release asan; do
   fi
   cmake -S . -B "$dir" "${flags[@]}" "${launcher[@]}" >/dev/null
   cmake --build "$dir" -j "$jobs"
-  # The typed-ahead table (the real program on X, tests/typed_ahead) runs in the release pass
-  # only: under the sanitizers its 50 roads take twice as long (3.5 minutes on 8 cores against
-  # 2), on top of the sanitized suite, and what it checks is the order of keys, which the
-  # release program shows as well; the sanitized pass runs the window tests that type the
-  # same keys through the same code.
-  skip=()
-  if [ $kind = asan ]; then skip=(-LE typed_ahead); fi
   echo "=== tests ($kind) ==="
-  (cd "$dir" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" --timeout 300 "${skip[@]}") || status=1
+  (cd "$dir" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" --timeout 300) || status=1
 done
 exit $status
