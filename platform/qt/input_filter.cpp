@@ -7,12 +7,14 @@
 #include <QClipboard>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
+#include "platform/forms/application.h"
 #include "platform/forms/controls.h"
 #include "platform/qt/access_keys.h"
 #include "platform/qt/appearance.h"
@@ -209,7 +211,29 @@ void InputFilter::PassToWidget(QWidget& widget, QKeyEvent& key) {
   if (!handling.isNull()) handling->setProperty(kOperatorInputProperty, false);
 }
 
+// A press on the menu bar takes its turn behind the keys typed before it, as the close box
+// does: the menu it opens would otherwise take those keys as its own (a letter of the call
+// still to be stored choosing an item). At its turn it is pressed on the bar again.
+bool InputFilter::MenuBarPress(QMenuBar& bar, const QMouseEvent& mouse) {
+  if (mouse.type() != QEvent::MouseButtonPress || pressing_again_) return false;
+  forms::Form* form = router_.FormOf(bar.window());
+  if (form == nullptr || !form->App().Keys().WouldWait(*form)) return false;
+  const QPointer<QMenuBar> to = &bar;
+  std::shared_ptr<QMouseEvent> press(mouse.clone());
+  const QPointer<InputFilter> self = this;
+  Run([&] {
+    form->App().Keys().Take({form, 0, 0, 0, [self, to, press] {
+                               if (self.isNull() || to.isNull() || !to->isVisible()) return;
+                               self->pressing_again_ = true;
+                               QApplication::sendEvent(to, press.get());
+                               self->pressing_again_ = false;
+                             }});
+  });
+  return true;
+}
+
 bool InputFilter::Mouse(QObject* watched, QMouseEvent& mouse) {
+  if (auto* bar = qobject_cast<QMenuBar*>(watched)) return MenuBarPress(*bar, mouse);
   forms::Control* control = router_.ControlOf(watched);
   if (control == nullptr || router_.FormOf(watched) == nullptr) return false;
   const ControlKind kind = control->Kind();

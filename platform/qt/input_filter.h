@@ -12,6 +12,7 @@
 
 class QFocusEvent;
 class QKeyEvent;
+class QMenuBar;
 class QMouseEvent;
 class QWidget;
 class QWindow;
@@ -72,6 +73,7 @@ class InputFilter final : public QObject {
   void Strike(forms::Form& form, const Keystroke& k, QKeyEvent& key);
   void PassToWidget(QWidget& widget, QKeyEvent& key);
   bool Mouse(QObject* watched, QMouseEvent& mouse);
+  bool MenuBarPress(QMenuBar& bar, const QMouseEvent& mouse);
   void PasteSelection(QObject* watched, forms::TextBox& box);
   void FocusIn(QObject* watched, QFocusEvent& focus);
   void KeyboardBack(QObject* watched);
@@ -80,6 +82,7 @@ class InputFilter final : public QObject {
   void Run(const std::function<void()>& action);
 
   InputRouter& router_;
+  bool pressing_again_ = false;  // a press on the menu bar whose turn has come
 };
 
 }  // namespace ks::qt

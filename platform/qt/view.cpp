@@ -337,6 +337,8 @@ void QtView::Flush() {
     // A key that comes in addressed to a menu (the window system's, typed while it was open or
     // being opened) takes its turn in the window's key queue as every other key of the window.
     for (QMenu* menu : window->findChildren<QMenu*>()) menu->installEventFilter(filter_);
+    // A click on the bar waits for the keys typed before it (InputFilter::MenuBarPress).
+    if (QWidget* bar = window->menuWidget()) bar->installEventFilter(filter_);
   }
 }
 

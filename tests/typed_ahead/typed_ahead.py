@@ -18,6 +18,7 @@ import os
 import random
 import re
 import shutil
+import signal
 import sys
 import tempfile
 import time
@@ -129,6 +130,11 @@ def run(exe, road, seed, keep):
         shown_before = len(program.traced())
         problem = program.type_slowly(road.keys) if seed is None else program.type_fast(road.keys, seed)
         ended = program.ended_within(END_BOUND)
+        if ended and program.proc.returncode not in (0, -signal.SIGTERM):
+            # A crash, a sanitizer's finding or an end that failed (an end by SIGTERM, the log
+            # secured, ends by the signal): its account is in stderr.
+            told = read_text(program.err)[-2000:]
+            problem = (problem + "; " if problem else "") + f"the program exited with {program.proc.returncode}:\n{told}"
         if not ended:
             program.kill()
         windows = program.traced()[shown_before:]

@@ -104,6 +104,9 @@ class Program:
         self.err = self.home / "stderr.txt"
         env = dict(display.env, HOME=str(home), QT_QPA_PLATFORM="xcb", TZ="EST5",
                    KEYSTONE_TRACE_FORMS=str(self.trace), KEYSTONE_IDLE_REPORT=str(self.report))
+        # Under the sanitizers, leaks that a system library keeps (lsan.supp) are not findings.
+        suppressions = f"suppressions={Path(__file__).resolve().parent / 'lsan.supp'}"
+        env["LSAN_OPTIONS"] = ":".join(filter(None, [env.get("LSAN_OPTIONS"), suppressions]))
         for name in ("USERPROFILE", "XDG_DOCUMENTS_DIR", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "WAYLAND_DISPLAY",
                      "KEYSTONE_HOME"):
             env.pop(name, None)
