@@ -227,7 +227,8 @@ bool InputFilter::MenuBarPress(QMenuBar& bar, const QMouseEvent& mouse) {
                                self->pressing_again_ = true;
                                QApplication::sendEvent(to, press.get());
                                self->pressing_again_ = false;
-                             }});
+                             },
+                             false, nullptr});
   });
   return true;
 }
