@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <exception>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDialog>
 #include <QEventLoop>
 #include <QTimer>
@@ -70,6 +70,22 @@ void QtEventLoop::RunModal(forms::Form& form) {
 }
 
 
+namespace {
+
+// The lists still dropped down when a dialog is answered are the dialog's: an Enter that
+// accepts a file box can leave its completions open, and the keys typed behind it would go
+// through them into the box, changing the answer before the caller reads it.
+void CloseDroppedLists() {
+  for (QWidget* list = QApplication::activePopupWidget(); list != nullptr;) {
+    list->close();
+    QWidget* next = QApplication::activePopupWidget();
+    if (next == list) return;
+    list = next;
+  }
+}
+
+}  // namespace
+
 int QtEventLoop::ExecDialog(QDialog& dialog) {
   RaiseEndIfPending();
   std::optional<forms::KeyHold> closing;
@@ -77,6 +93,7 @@ int QtEventLoop::ExecDialog(QDialog& dialog) {
   // the handler that asked has gone on to its end: they wait for it.
   const QMetaObject::Connection closed = connect(&dialog, &QDialog::finished, this, [this, &closing] {
     if (app_ != nullptr && !closing) closing.emplace(app_->Keys());
+    CloseDroppedLists();
   });
   dialogs_.push_back(&dialog);
   const int result = dialog.exec();

@@ -38,14 +38,17 @@ bool KeyTurns::sendEvent(QWindowSystemInterfacePrivate::WindowSystemEvent* event
 }
 
 QWindow* KeyTurns::WindowForKey(QWindow* addressed) const {
-  // A menu or a list that has dropped down holds the keyboard until it closes; Qt gives it the
-  // keys whatever window they name.
-  if (QApplication::activePopupWidget() != nullptr) return addressed;
   if (QWindow* modal = QGuiApplication::modalWindow()) {
-    // The modal window itself, or a window above it, keeps its keys.
+    // The modal window itself, or a window above it, keeps its keys. A key named for a window
+    // that the modal one blocks goes to the modal window even while a list of it has dropped
+    // down (a file box's completions): Qt drops a key for a blocked window before it looks
+    // for the list.
     if (IsShown(addressed) && !QGuiApplicationPrivate::instance()->isWindowBlocked(addressed)) return addressed;
     return IsShown(modal) ? modal : addressed;
   }
+  // A menu or a list that has dropped down holds the keyboard until it closes; Qt gives it the
+  // keys whatever window they name.
+  if (QApplication::activePopupWidget() != nullptr) return addressed;
   QWindow* active = active_window_ ? active_window_() : nullptr;
   if (IsShown(active)) return active;
   return addressed;

@@ -5,6 +5,10 @@
 // main window once the dialog's caller has gone on. Qt's real dialogs, each in its nested
 // loop, on virtual time.
 #include <QApplication>
+#include <QCompleter>
+#include <QDialog>
+#include <QLineEdit>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -139,6 +143,76 @@ INSTANTIATE_TEST_SUITE_P(
         DialogCase{"out_of_state_restore_declined", false, kOutLine, "{Enter}", kRestore, {"{Enter}", "{Esc}"},
                    kOutNext, {"W1AAA", "K3XYZ", "W3BBB"}, 100}),
     [](const auto& info) { return info.param.name; });
+
+// While a list of a dialog has dropped down (a file box's completions), a key that the window
+// system still addresses to the window beneath (struck before the dialog had the keyboard) is
+// the dialog's, typed into the box in its turn.
+TEST(TypedDialogListKeys, AKeyForTheWindowBeneathIsTypedIntoTheDialogWhileItsListIsDown) {
+  FitBench bench(1366, 768);
+  TypedKeys keys(bench);
+  UseEntryStation(bench);
+  MainWindow& main = OpenMainWindow(bench, keys, true, {InStateContact("W1AAA", "ME", "York")});
+  bench.UseDesktopDialogs();
+  QWindow* beneath = bench.view().WindowOf(main)->windowHandle();
+  bool list_down = false;
+  std::string typed;
+  bench.OnNextDialog([&](QWidget& dialog) {
+    auto* box = dialog.findChild<QLineEdit*>();
+    ASSERT_NE(box, nullptr);
+    box->setCompleter(new QCompleter(QStringList{"yes", "yesterday"}, box));
+    auto type = [](QWindow* to, const std::string& key) {
+      for (const Stroke& s : Strokes(key)) Deliver(to, s);
+      QApplication::processEvents();
+    };
+    type(dialog.windowHandle(), "y");
+    list_down = QApplication::activePopupWidget() != nullptr;
+    type(beneath, "e");
+    type(dialog.windowHandle(), "s");
+    typed = box->text().toStdString();
+    type(dialog.windowHandle(), "{Esc}");
+    if (dialog.isVisible()) type(dialog.windowHandle(), "{Esc}");
+  });
+  for (const Stroke& s : Strokes(kNewLog)) {
+    Deliver(beneath, s);
+    keys.Settle();
+  }
+  EXPECT_TRUE(list_down) << "the completions never dropped down";
+  EXPECT_EQ(typed, "yes");
+  ASSERT_EQ(bench.DialogsShown().size(), 1U);
+  ASSERT_EQ(ContactsInLogFile(bench).size(), 1U);
+}
+
+// A dialog answered while a list of it is still down (a file box accepted by an Enter that
+// left its completions open): the key typed behind the answer, taken while the dialog's loop
+// is still winding up, goes to the window beneath, not through the list into the dialog's box.
+TEST(TypedDialogListKeys, AKeyBehindTheAnswerLeavesTheDialogsBoxAsAnswered) {
+  FitBench bench(1366, 768);
+  TypedKeys keys(bench);
+  UseEntryStation(bench);
+  MainWindow& main = OpenMainWindow(bench, keys, true);
+  QWindow* beneath = bench.view().WindowOf(main)->windowHandle();
+  QDialog dialog;
+  auto* box = new QLineEdit(&dialog);
+  (new QVBoxLayout(&dialog))->addWidget(box);
+  box->setCompleter(new QCompleter(QStringList{"archived.log"}, box));
+  bool list_down = false;
+  QMetaObject::invokeMethod(
+      qApp,
+      [&] {
+        for (const Stroke& s : Strokes("archived.log")) Deliver(dialog.windowHandle(), s);
+        QApplication::processEvents();
+        list_down = QApplication::activePopupWidget() != nullptr;
+        dialog.accept();
+        for (const Stroke& s : Strokes("k")) Deliver(beneath, s);
+        QApplication::processEvents();
+      },
+      Qt::QueuedConnection);
+  EXPECT_EQ(bench.qt_loop().ExecDialog(dialog), QDialog::Accepted);
+  EXPECT_TRUE(list_down) << "the completions never dropped down";
+  EXPECT_EQ(box->text().toStdString(), "archived.log");
+  keys.Settle();
+  EXPECT_EQ(main.txtCall.Text(), "K");
+}
 
 }  // namespace
 }  // namespace ks::testing
