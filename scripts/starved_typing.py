@@ -32,11 +32,12 @@ import signal
 import subprocess
 import sys
 import tempfile
-import threading
 import time
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
+sys.path.insert(0, str(ROOT / "tests" / "typed_ahead"))
+from x_session import Stopper  # noqa: E402
 BANDS = ["160", "80", "40", "20", "15", "10", "6"]  # the Band menu's items, top to bottom
 MODES = {"c": "CW", "p": "PH"}
 
@@ -75,31 +76,6 @@ def read_log(path):
 def key_names(text):
     names = {" ": "space", "\r": "Return"}
     return [names.get(ch, ch) for ch in text]
-
-
-class Stopper:
-    """Stops the program for 50 ms of every 100 ms while on."""
-
-    def __init__(self, pid):
-        self.pid, self.on, self.thread = pid, False, None
-
-    def __enter__(self):
-        self.on = True
-        self.thread = threading.Thread(target=self.loop, daemon=True)
-        self.thread.start()
-        return self
-
-    def loop(self):
-        while self.on:
-            os.kill(self.pid, signal.SIGSTOP)
-            time.sleep(0.05)
-            os.kill(self.pid, signal.SIGCONT)
-            time.sleep(0.05)
-
-    def __exit__(self, *exc):
-        self.on = False
-        self.thread.join()
-        os.kill(self.pid, signal.SIGCONT)
 
 
 def out_of_state_run(run):
@@ -204,7 +180,7 @@ def main():
         started.append(subprocess.Popen(["openbox"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
         time.sleep(1)
         errors = open(a.stderr, "w") if a.stderr else subprocess.DEVNULL
-        program = subprocess.Popen([a.exe], cwd=work, env=env, stdout=subprocess.DEVNULL, stderr=errors)
+        program = subprocess.Popen([str(Path(a.exe).resolve())], cwd=work, env=env, stdout=subprocess.DEVNULL, stderr=errors)
         started.append(program)
         sh("xdotool", "windowactivate", "--sync", wait_window("Setup Information"), "key", "Return")
         wait_window("Open existing log")
@@ -220,7 +196,7 @@ def main():
             before = len(read_log(work / "log.txt"))
             loads = [subprocess.Popen(["sh", "-c", "exec yes > /dev/null"]) for _ in range(a.load)]
             try:
-                with Stopper(program.pid) if a.stops else contextlib.nullcontext():
+                with Stopper(program.pid, 0, 50, 50) if a.stops else contextlib.nullcontext():
                     for keys, _ in lines:
                         sh("xdotool", "key", "--delay", str(a.delay), *keys)
                         time.sleep(a.pause)

@@ -285,10 +285,12 @@ class ClickLastItem(Step):
 
 
 class Stopper:
-    """Stops the program for a random 20-80 ms of every 100 ms while on (seeded)."""
+    """Stops the program for a random `shortest` to `longest` ms (20 to 80 by default) of every
+    100 ms while on, drawn from `seed`."""
 
-    def __init__(self, pid, seed):
+    def __init__(self, pid, seed, shortest=20, longest=80):
         self.pid, self.draw, self.on = pid, random.Random(seed), False
+        self.shortest, self.longest = shortest, longest
 
     def __enter__(self):
         self.on = True
@@ -299,7 +301,7 @@ class Stopper:
     def loop(self):
         try:
             while self.on:
-                stopped = self.draw.randint(20, 80) / 1000
+                stopped = self.draw.randint(self.shortest, self.longest) / 1000
                 os.kill(self.pid, signal.SIGSTOP)
                 time.sleep(stopped)
                 os.kill(self.pid, signal.SIGCONT)
