@@ -135,6 +135,15 @@ def archive_road(name, w):
     return Road(name, w, keys, setup=contacts(w, 1, 2), shows=["MsgBox Archive Information", "FileDialog"])
 
 
+def export_adif_road(name, w):
+    # The power and the comment as offered, the file dialog's Enter (the name it offers), and
+    # the OK of the note that the file was written.
+    keys = ["alt+f", "a"] + ["Return"] * 4 + contacts(w, 3, 1) + EXIT_BY_ACCESS_KEYS
+    return Road(name, w, keys, setup=contacts(w, 1, 2),
+                shows=["InputBox Please enter your transmitter output power.", "InputBox Please enter a comment.",
+                       "FileDialog", "MsgBox File Written Successfully."])
+
+
 ARCHIVED = "archived.log"
 
 
@@ -211,6 +220,12 @@ ROADS = [
     # With one contact the graph first says that there are too few to draw.
     *both("activity_graph", tool_road(["alt+g", "Return"], "GraphQSO", end=CLOSE_BOX)),
     *both("band_privileges", tool_road(["alt+b", "p"], "frmBandPlan")),
+    *both("rig_interface", tool_road(["alt+o", "r"], "RigControlfrm")),
+    *both("dx_spotting_setup", tool_road(["alt+o", "d", "c"], "PacketSpotfrm")),
+    *both("spectrum_map", tool_road(["alt+o", "d", "v"], "SpectrumMap")),
+    *both("voice_navigation", tool_road(["alt+o", "v"], "BlindFrm")),
+    tool_road(["alt+o", "a", "c"], "Form6")("colors_in", "in"),
+    *both("export_adif", export_adif_road),
     *both("cw_setup", tool_road(["alt+o", "t", "c"], "CWFrm", end=EXIT_BY_ARROWS)),
     *both("voice_setup", tool_road(["alt+o", "t", "v"], "PhoneFrm")),
     *both("submission_window", tool_road(["alt+f", "w"], "DECabrilloIn")),
