@@ -163,7 +163,7 @@ void InputFilter::SendKeyTo(QWindow* window, const QKeyEvent& key) {
 // window now, so that no key struck meanwhile goes astray (see x_focus.h).
 void InputFilter::KeyboardBack(QObject* watched) {
   QWidget* window = router_.ActiveWindow();
-  if (window == nullptr || window != watched || QGuiApplication::focusWindow() == nullptr) return;
+  if (window == nullptr || window != watched || !KeyboardIsOurs()) return;
   GiveXFocus(*window);
 }
 

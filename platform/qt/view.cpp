@@ -425,9 +425,9 @@ QWidget* QtView::KeyboardWindow() {
 // A window that has the keyboard and goes hands it to the window that takes it, in the window
 // system too (see x_focus.h).
 void QtView::PassKeyboardOn(FormWindow& going) {
-  // Qt learns late where the focus is: the program has the keyboard when any window of its own
-  // has it, or a modal window of its own is on the screen.
-  if (going.windowHandle() == nullptr || (QGuiApplication::focusWindow() == nullptr && !going.isModal())) return;
+  // The program has the keyboard when any window of its own has it, or a modal window of its
+  // own is on the screen.
+  if (going.windowHandle() == nullptr || (!going.isModal() && !KeyboardIsOurs())) return;
   QWidget* to = KeyboardWindow();
   if (to != nullptr && to != &going) GiveXFocus(*to);
 }

@@ -2,19 +2,38 @@
 
 #include <QGuiApplication>
 #include <QWidget>
+#include <QWindow>
 
 #ifdef KS_XCB_FOCUS
 #include <xcb/xcb.h>
+
+#include <cstdlib>
 #endif
 
 namespace ks::qt {
 
+#ifdef KS_XCB_FOCUS
+namespace {
+
+// X's connection on X's own platform (the offscreen one may answer for X with no connection).
+xcb_connection_t* XConnection() {
+  if (qGuiApp == nullptr || QGuiApplication::platformName() != QStringLiteral("xcb")) return nullptr;
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  return x11 != nullptr ? x11->connection() : nullptr;
+}
+
+bool IsWindowOfProgram(xcb_window_t id) {
+  for (QWindow* window : QGuiApplication::allWindows())
+    if (window->handle() != nullptr && window->winId() == id) return true;
+  return false;
+}
+
+}  // namespace
+#endif
+
 void GiveXFocus(QWidget& to) {
 #ifdef KS_XCB_FOCUS
-  // Only on X's own platform (the offscreen one may answer for X with no connection).
-  if (qGuiApp == nullptr || QGuiApplication::platformName() != QStringLiteral("xcb")) return;
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+  xcb_connection_t* connection = XConnection();
   if (connection == nullptr || !to.isVisible() || to.windowHandle() == nullptr) return;
   // Reverting to the parent (the root) as the window manager's focus does.
   xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, static_cast<xcb_window_t>(to.winId()), XCB_CURRENT_TIME);
@@ -22,6 +41,22 @@ void GiveXFocus(QWidget& to) {
 #else
   (void)to;
 #endif
+}
+
+bool KeyboardIsOurs() {
+#ifdef KS_XCB_FOCUS
+  if (xcb_connection_t* connection = XConnection()) {
+    xcb_get_input_focus_reply_t* reply = xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    if (reply == nullptr) return QGuiApplication::focusWindow() != nullptr;
+    const xcb_window_t focus = reply->focus;
+    std::free(reply);
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    const bool nobodys = focus == XCB_NONE || focus == XCB_INPUT_FOCUS_POINTER_ROOT ||
+                         (screen != nullptr && focus == screen->root);
+    return nobodys || IsWindowOfProgram(focus);
+  }
+#endif
+  return QGuiApplication::focusWindow() != nullptr;
 }
 
 }  // namespace ks::qt

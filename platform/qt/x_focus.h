@@ -12,4 +12,11 @@ namespace ks::qt {
 // nothing).
 void GiveXFocus(QWidget& to);
 
+// Whether the program may pass the keyboard on between its windows: on X, when the X server's
+// focus is at a window of the program or at nobody's (it fell to the root as a window of ours
+// went); elsewhere, when Qt knows that a window of the program has the keyboard. Qt learns of
+// the X focus late when the program is short of processor time, and may think meanwhile that
+// no window of its own has it.
+bool KeyboardIsOurs();
+
 }  // namespace ks::qt
