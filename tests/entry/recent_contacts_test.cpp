@@ -1,6 +1,8 @@
 // The recent-contacts list: refill, next serial, edit, delete, sort and copy.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "entry/recent_contacts.h"
 #include "tests/entry/entry_fixture.h"
 
@@ -53,6 +55,7 @@ struct SerialCase {
   std::string last_sent;
   int count;
   const char* next;
+  friend void PrintTo(const SerialCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class NextSerial : public ::testing::TestWithParam<SerialCase> {};

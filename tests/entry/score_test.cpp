@@ -1,6 +1,8 @@
 // The out-of-state window's recount: counts by mode, points, county lists, score, rates.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "entry/qso_rates.h"
 #include "entry/score_format.h"
 #include "logstore/county_table.h"
@@ -72,6 +74,7 @@ struct FormatCase {
   const char* pattern;
   NumberSeparators separators;
   const char* shown;
+  friend void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ScoreFormat : public ::testing::TestWithParam<FormatCase> {};
@@ -105,6 +108,7 @@ struct RateCase {
   long last60;
   long last20;
   bool counted = true;
+  friend void PrintTo(const RateCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class QsoRatesWalk : public ::testing::TestWithParam<RateCase> {};

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 namespace ks {
 namespace {
@@ -16,6 +17,7 @@ struct Place {
   const char* name;
   float latitude;
   float longitude;  // positive to the west
+  friend void PrintTo(const Place& c, std::ostream* os) { *os << c.name; }
 };
 
 constexpr Place kStateCollege{"State College", 40.79f, 77.86f};
@@ -61,6 +63,7 @@ struct TextCase {
   float longitude;
   const char* bearing;
   const char* miles;
+  friend void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class BearingTextTest : public ::testing::TestWithParam<TextCase> {};

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "tests/instate_entry/prefix_table_fixture.h"
@@ -18,6 +19,7 @@ struct LookupCase {
   Outcome outcome;
   const char* exchange;   // for Located and NotFound
   const char* continent;  // of the place shown, for Located
+  friend void PrintTo(const LookupCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class CallPrefixLookupTest : public ::testing::TestWithParam<LookupCase> {};

@@ -1,6 +1,8 @@
 // Fitting a window designed for the 9600 x 7200 twip screen to real screens.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "platform/forms/controls.h"
 #include "platform/forms/form_resize.h"
 #include "platform/forms/headless.h"
@@ -147,6 +149,7 @@ struct Placement {
   bool covers_taskbar;
   float taskbar_top_px;  // a task bar of that height at the top instead of the bottom
   float want_left, want_top, p;
+  friend void PrintTo(const Placement& c, std::ostream* os) { *os << c.what; }
 };
 
 class KeepWithinScreen : public ::testing::TestWithParam<Placement> {};

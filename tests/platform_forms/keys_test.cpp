@@ -2,6 +2,8 @@
 // replaces the selection at the caret, Change follows, and the window previews keys first.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "platform/forms/headless.h"
 #include "tests/platform_forms/test_window.h"
 
@@ -18,6 +20,7 @@ struct KeyCase {
   int handler;  // 0 none, 1 upper-cases, 2 drops digits
   std::string expected;
   int expected_caret;
+  friend void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class KeyTable : public ::testing::TestWithParam<KeyCase> {};
@@ -131,6 +134,7 @@ struct EditKeyCase {
   int key_code, key_ascii, shift;
   std::string expected_text;
   std::string expected_clipboard;
+  friend void PrintTo(const EditKeyCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class EditKeys : public ::testing::TestWithParam<EditKeyCase> {};

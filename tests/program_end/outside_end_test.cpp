@@ -14,6 +14,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -194,6 +195,7 @@ struct EndCase {
   int signal_number;             // 0: the display goes
   bool room_made;                // room is made on the disk before the end
   bool added_by_another = false;  // the disk keeps its room; another program adds a record to log.txt
+  friend void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
 };
 
 // The lines of the program's own on the standard error.

@@ -2,6 +2,7 @@
 // five screen sizes, shows every caption whole: no label, button, option button, check box,
 // frame caption or list-view column header whose text needs more room than its control
 // gives it in its own font.
+#include <ostream>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -54,6 +55,7 @@ using Opener = forms::Form& (*)(FitBench&);
 struct FitWindow {
   const char* name;
   Opener open;
+  friend void PrintTo(const FitWindow& c, std::ostream* os) { *os << c.name; }
 };
 
 // A window that the program loads and shows (modal or not; the layout is the same).

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <sstream>
 #include <map>
 #include <string>
@@ -83,6 +84,7 @@ struct RecordCase {
   LogRecord record;
   AdifOptions options;
   std::string text;
+  friend void PrintTo(const RecordCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class AdifRecordText : public ::testing::TestWithParam<RecordCase> {};

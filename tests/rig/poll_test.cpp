@@ -3,6 +3,8 @@
 // is unplugged.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "mainwin/main_window_state.h"
 #include "platform/io/serial_port.h"
 #include "tests/rig/rig_fixture.h"
@@ -139,6 +141,7 @@ struct SilenceCase {
   std::string (*noise)(const std::string& answer);  // the radio is silent when null
   int cycles;                                       // poll cycles after the last frequency answer
   bool told;
+  friend void PrintTo(const SilenceCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Silence : public ::testing::TestWithParam<SilenceCase> {};
@@ -217,6 +220,7 @@ struct NoiseCase {
   const char* freq_request;
   const char* mode_request;
   std::string (*noise)(const std::string& answer);
+  friend void PrintTo(const NoiseCase& c, std::ostream* os) { *os << c.name; }
 };
 
 std::string ReplaceEnd(const std::string& answer, char end, const std::string& with) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 
 #include "rig/protocol/families.h"
 #include "rig/protocol/hex.h"
@@ -24,6 +25,7 @@ struct ReplyCase {
   float frequency;         // expected; the reading starts at 1.0 "AM", which no answer gives
   const char* mode;
   int vfo = 10;
+  friend void PrintTo(const ReplyCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Replies : public ::testing::TestWithParam<ReplyCase> {};

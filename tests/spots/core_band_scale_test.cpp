@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@ struct ScaleCase {
   BandEdges band;
   std::vector<std::pair<int, float>> spots;
   Captions captions;
+  friend void PrintTo(const ScaleCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ScaleTest : public ::testing::TestWithParam<ScaleCase> {};
