@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QWindow>
 
+#include "platform/qt/x_focus.h"
+
 #if __has_include(<xcb/xcb.h>)
 #include <xcb/xcb.h>
 #define KS_HAS_XCB 1
@@ -18,17 +20,6 @@ QWindow* OrphanKeys::KeyboardWindow() const {
 }
 
 #ifdef KS_HAS_XCB
-namespace {
-
-// True when `id` is the native window of a window the program has now.
-bool IsWindowOfProgram(xcb_window_t id) {
-  for (QWindow* window : QGuiApplication::allWindows())
-    if (window->handle() != nullptr && window->winId() == id) return true;
-  return false;
-}
-
-}  // namespace
-
 bool OrphanKeys::nativeEventFilter(const QByteArray& type, void* message, qintptr*) {
   if (type != "xcb_generic_event_t" || message == nullptr) return false;
   const int kind = static_cast<xcb_generic_event_t*>(message)->response_type & 0x7f;

@@ -22,14 +22,14 @@ xcb_connection_t* XConnection() {
   return x11 != nullptr ? x11->connection() : nullptr;
 }
 
-bool IsWindowOfProgram(xcb_window_t id) {
+}  // namespace
+#endif
+
+bool IsWindowOfProgram(WId id) {
   for (QWindow* window : QGuiApplication::allWindows())
     if (window->handle() != nullptr && window->winId() == id) return true;
   return false;
 }
-
-}  // namespace
-#endif
 
 void GiveXFocus(QWidget& to) {
 #ifdef KS_XCB_FOCUS

@@ -4,9 +4,14 @@
 // them: a window shown over a main window and closed by a key loses the keys typed right behind
 // that key. A window of ours that goes hands the X keyboard focus to the window of ours that
 // takes the keyboard, before it is hidden, so that no key falls between the two.
+#include <qwindowdefs.h>
+
 class QWidget;
 
 namespace ks::qt {
+
+// True when `id` is the native window of a window the program has now.
+bool IsWindowOfProgram(WId id);
 
 // Gives the X keyboard focus to `to` now (on X only; elsewhere, or when `to` is not shown,
 // nothing).
