@@ -13,26 +13,26 @@ using F = FrequencyCommand;
 using M = ModeCommands;
 
 const std::vector<RigFamily> kFamilies = {
-    // name               poll                pairs min  reply           set frequency     set mode        wait 2nd  events
-    {"None",             P::kNone,          0, 0,  R::kNone,        F::kNone,        M::kNone,        0,   0,    false},
-    {"Elecraft",         P::kTextBoth,      0, 1,  R::kKenwood,     F::kElecraft,    M::kKenwood,     205, 1000, true},
-    {"Icom",             P::kAlternateHex,  6, 17, R::kIcom,        F::kIcom,        M::kIcom,        140, 0,    false},
-    {"Icom 735",         P::kAlternateHex,  6, 17, R::kIcom735,     F::kIcom,        M::kNone,        140, 0,    false},
-    {"Kenwood",          P::kTextBoth,      0, 1,  R::kKenwood,     F::kKenwood,     M::kKenwood,     205, 0,    false},
-    {"Kenwood 2",        P::kTextBoth,      0, 1,  R::kKenwood2,    F::kKenwood2,    M::kKenwood,     205, 0,    false},
-    {"Ten Tec Omni VI",  P::kAlternateHex,  6, 17, R::kIcom,        F::kIcom,        M::kIcom,        140, 220,  false},
-    {"Ten Tec Orion",    P::kTextBothCr,    0, 1,  R::kOrion,       F::kOrion,       M::kNone,        205, 0,    false},
-    {"Ten Tec Fnt Pnl",  P::kAlternateHex,  3, 7,  R::kTenTecPanel, F::kTenTecPanel, M::kNone,        205, 0,    false},
-    {"Ten Tec Pegasus",  P::kNone,          0, 0,  R::kPegasus,     F::kPegasus,     M::kNone,        205, 0,    false},
-    {"Yaesu",            P::kFrequencyHex,  5, 14, R::kYaesu,       F::kYaesu,       M::kYaesu,       205, 0,    false},
-    {"Yaesu 757 GX II",  P::kFrequencyHex,  5, 14, R::kYaesu757,    F::kYaesu890,    M::kYaesuStatus, 205, 0,    false},
-    {"Yaesu 890",        P::kFrequencyHex,  5, 14, R::kYaesu890,    F::kYaesu890,    M::kYaesuStatus, 205, 0,    false},
-    {"Yaesu 920",        P::kFrequencyHex,  5, 14, R::kYaesu920,    F::kYaesu890,    M::kYaesuStatus, 205, 0,    false},
-    {"Yaesu 990",        P::kFrequencyHex,  5, 14, R::kYaesu990,    F::kYaesu890,    M::kYaesuStatus, 205, 0,    false},
-    {"Yaesu 1000 D",     P::kFrequencyHex,  5, 14, R::kYaesu990,    F::kYaesu890,    M::kYaesuStatus, 205, 0,    false},
-    {"Yaesu 1000",       P::kFrequencyHex,  5, 14, R::kYaesu1000,   F::kYaesu890,    M::kYaesuStatus, 10,  0,    false},
-    {"Yaesu FTdx9000",   P::kAlternateText, 0, 2,  R::kFTdx9000,    F::kFTdx9000,    M::kFTdx9000,    205, 0,    false},
-    {"Other",            P::kOther,         0, 1,  R::kNone,        F::kNone,        M::kNone,        0,   0,    false},
+    // name               poll                pairs min  reply           set frequency     set mode        wait 2nd  events  MHz from, to
+    {"None",             P::kNone,          0, 0,  R::kNone,        F::kNone,        M::kNone,        0,   0,    false, 0, 0},
+    {"Elecraft",         P::kTextBoth,      0, 1,  R::kKenwood,     F::kElecraft,    M::kKenwood,     205, 1000, true, 0.03f, 1300},
+    {"Icom",             P::kAlternateHex,  6, 17, R::kIcom,        F::kIcom,        M::kIcom,        140, 0,    false, 0.03f, 6000},
+    {"Icom 735",         P::kAlternateHex,  6, 17, R::kIcom735,     F::kIcom,        M::kNone,        140, 0,    false, 0.03f, 30},
+    {"Kenwood",          P::kTextBoth,      0, 1,  R::kKenwood,     F::kKenwood,     M::kKenwood,     205, 0,    false, 0.03f, 1300},
+    {"Kenwood 2",        P::kTextBoth,      0, 1,  R::kKenwood2,    F::kKenwood2,    M::kKenwood,     205, 0,    false, 0.03f, 1300},
+    {"Ten Tec Omni VI",  P::kAlternateHex,  6, 17, R::kIcom,        F::kIcom,        M::kIcom,        140, 220,  false, 0.03f, 54},
+    {"Ten Tec Orion",    P::kTextBothCr,    0, 1,  R::kOrion,       F::kOrion,       M::kNone,        205, 0,    false, 0.03f, 30},
+    {"Ten Tec Fnt Pnl",  P::kAlternateHex,  3, 7,  R::kTenTecPanel, F::kTenTecPanel, M::kNone,        205, 0,    false, 0.03f, 30},
+    {"Ten Tec Pegasus",  P::kNone,          0, 0,  R::kPegasus,     F::kPegasus,     M::kNone,        205, 0,    false, 0.03f, 30},
+    {"Yaesu",            P::kFrequencyHex,  5, 14, R::kYaesu,       F::kYaesu,       M::kYaesu,       205, 0,    false, 0.03f, 470},
+    {"Yaesu 757 GX II",  P::kFrequencyHex,  5, 14, R::kYaesu757,    F::kYaesu890,    M::kYaesuStatus, 205, 0,    false, 0.03f, 30},
+    {"Yaesu 890",        P::kFrequencyHex,  5, 14, R::kYaesu890,    F::kYaesu890,    M::kYaesuStatus, 205, 0,    false, 0.03f, 30},
+    {"Yaesu 920",        P::kFrequencyHex,  5, 14, R::kYaesu920,    F::kYaesu890,    M::kYaesuStatus, 205, 0,    false, 0.03f, 56},
+    {"Yaesu 990",        P::kFrequencyHex,  5, 14, R::kYaesu990,    F::kYaesu890,    M::kYaesuStatus, 205, 0,    false, 0.03f, 30},
+    {"Yaesu 1000 D",     P::kFrequencyHex,  5, 14, R::kYaesu990,    F::kYaesu890,    M::kYaesuStatus, 205, 0,    false, 0.03f, 30},
+    {"Yaesu 1000",       P::kFrequencyHex,  5, 14, R::kYaesu1000,   F::kYaesu890,    M::kYaesuStatus, 10,  0,    false, 0.03f, 30},
+    {"Yaesu FTdx9000",   P::kAlternateText, 0, 2,  R::kFTdx9000,    F::kFTdx9000,    M::kFTdx9000,    205, 0,    false, 0.03f, 75},
+    {"Other",            P::kOther,         0, 1,  R::kNone,        F::kNone,        M::kNone,        0,   0,    false, 0, 0},
 };
 
 // Text of one request for the "Other" family.
@@ -100,7 +100,9 @@ bool FixedLengthRecords(const RigFamily& family) {
   return family.poll == P::kFrequencyHex || family.reply == R::kTenTecPanel;
 }
 
-ReplyTaken ParseReply(const RigFamily& family, std::string_view reply, const RigRequests& requests,
+namespace {
+
+ReplyTaken RunParsers(const RigFamily& family, std::string_view reply, const RigRequests& requests,
                       std::uint8_t alternate, RigReading& reading) {
   // A parser whose answer carries the frequency (alone or with the mode), or only the mode.
   auto frequency = [](bool taken) { return ReplyTaken{taken, taken}; };
@@ -138,6 +140,17 @@ ReplyTaken ParseReply(const RigFamily& family, std::string_view reply, const Rig
       return alternate == 1 ? frequency(ParseTenTecFrequency(reply, reading)) : mode(ParseTenTecMode(reply, reading));
   }
   return {};
+}
+
+}  // namespace
+
+ReplyTaken ParseReply(const RigFamily& family, std::string_view reply, const RigRequests& requests,
+                      std::uint8_t alternate, RigReading& reading) {
+  RigReading read = reading;
+  const ReplyTaken taken = RunParsers(family, reply, requests, alternate, read);
+  if (taken.frequency && (read.frequency < family.lowest_mhz || read.frequency > family.highest_mhz)) return {};
+  reading = std::move(read);
+  return taken;
 }
 
 std::string SetFrequencyCommand(const RigFamily& family, float mhz, const RigRequests& requests,

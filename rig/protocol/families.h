@@ -44,6 +44,10 @@ struct RigFamily {
   int wait_before_ms;      // before the set-frequency command
   int second_wait_ms;      // a further wait, 0 for none
   bool events_between_waits;
+  // The lowest and highest frequency (MHz) that the radios of the family tune, transverter
+  // bands included where they report them: a reply outside is noise that has their shape.
+  float lowest_mhz;
+  float highest_mhz;
 };
 
 // The 19 families in the order of the rig window's list ("None" first, "Other" last).
@@ -82,6 +86,8 @@ struct ReplyTaken {
 };
 
 // Runs the family's parsers over a reply. `alternate` 1 means the frequency request was last.
+// A frequency outside the family's tuning range makes the whole reply noise: nothing of it
+// is taken, and the reading stays as it was.
 ReplyTaken ParseReply(const RigFamily& family, std::string_view reply, const RigRequests& requests,
                       std::uint8_t alternate, RigReading& reading);
 

@@ -7,15 +7,16 @@
 namespace ks::rig {
 
 // "@AF", the frequency in hertz, a carriage return. The radio writes the hertz in a field of
-// eight, so below 10 MHz a blank stands before the seven digits ("@AF 7040000"). A shorter
-// field lost characters on the way ("@AF1407400" is 14.074 MHz cut, not 1.4074), and a
-// number of more than nine digits (a gigahertz and up) is no frequency of the radio.
+// exactly eight (it tunes below 100 MHz), so below 10 MHz a blank stands before the seven
+// digits ("@AF 7040000"). A shorter field lost characters on the way ("@AF1407400" is
+// 14.074 MHz cut, not 1.4074), a longer one has a stray character in it ("@AF140741000" is
+// 14.074 MHz with a "1" from the line, not 140.741).
 bool ParseOrionFrequency(std::string_view reply, RigReading& reading) {
   constexpr size_t kFieldWidth = 8;
   return TakeFirstAnswer(reply, "@AF", '\r', [&](std::string_view answer) {
     const std::string_view field = answer.substr(3, answer.size() - 4);
-    const auto hertz = field.size() >= kFieldWidth ? ReadPaddedNumber(field) : std::nullopt;
-    return hertz && *hertz < 1e9 && TakeFrequency(HertzToMhz(*hertz), reading);
+    const auto hertz = field.size() == kFieldWidth ? ReadPaddedNumber(field) : std::nullopt;
+    return hertz && TakeFrequency(HertzToMhz(*hertz), reading);
   });
 }
 

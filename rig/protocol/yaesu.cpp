@@ -3,6 +3,7 @@
 // mark: a reply is taken only at the record's exact length, so a record cut between two
 // polls, or followed by noise, is no answer.
 #include <algorithm>
+#include <iterator>
 
 #include "rig/protocol/hex.h"
 #include "rig/protocol/commands.h"
@@ -14,13 +15,17 @@ namespace {
 // The status record the 757 GX II sends for its update command.
 constexpr size_t kYaesu757StatusLength = 75;
 
-// Mode of the five-byte reply by its fifth byte, written as two hex digits.
-std::optional<const char*> FiveByteMode(std::string_view byte_digits) {
-  for (const char* ph : {"00", "01", "04", "08", "84", "88"})
-    if (byte_digits == ph) return "PH";
-  for (const char* cw : {"02", "03", "82", "83"})
-    if (byte_digits == cw) return "CW";
-  return std::nullopt;
+// The mode bytes the five-byte reply ends with: LSB, USB, CW, CW reverse, AM, wide FM, FM,
+// digital and packet, and the narrow-filter forms (80 added) of CW, AM and FM.
+constexpr unsigned char kFiveByteModes[] = {0x00, 0x01, 0x02, 0x03, 0x04, 0x06, 0x08,
+                                            0x0A, 0x0C, 0x82, 0x83, 0x84, 0x88};
+
+// Mode of the five-byte reply by its fifth byte: CW, phone, or nothing for the data modes
+// (wide FM, digital, packet), which leave the mode as it was.
+std::optional<const char*> FiveByteMode(unsigned char mode) {
+  if (mode == 0x02 || mode == 0x03 || mode == 0x82 || mode == 0x83) return "CW";
+  if (mode == 0x06 || mode == 0x0A || mode == 0x0C) return std::nullopt;
+  return "PH";
 }
 
 }  // namespace
@@ -36,14 +41,19 @@ std::string FormatYaesuFrequency(std::string_view digits) {
   return text;
 }
 
-// Exactly five bytes: four of packed-decimal frequency and the mode byte, itself two
-// decimal digits.
+// Exactly five bytes: four of packed-decimal frequency and one of the radio's mode bytes. A
+// record without an end mark has no other shape: noise in front of the head of a record
+// (38 32 01 40 74) is five bytes too, and its last byte is seldom a mode.
 bool ParseYaesuReply(std::string_view reply, RigReading& reading) {
-  if (reply.size() != 5 || !PackedDecimal(reply)) return false;
-  const std::string digits = BytesToHexDigits(reply);
-  const auto mhz = ReadDecimal(FormatYaesuFrequency(std::string_view(digits).substr(0, 8)));
+  if (reply.size() != 5 || !PackedDecimal(reply.substr(0, 4))) return false;
+  const auto mode = static_cast<unsigned char>(reply[4]);
+  if (std::find(std::begin(kFiveByteModes), std::end(kFiveByteModes), mode) == std::end(kFiveByteModes)) {
+    return false;
+  }
+  const std::string digits = BytesToHexDigits(reply.substr(0, 4));
+  const auto mhz = ReadDecimal(FormatYaesuFrequency(digits));
   if (!mhz || !TakeFrequency(static_cast<float>(*mhz), reading)) return false;
-  if (auto mode = FiveByteMode(digits.substr(8, 2))) reading.mode = *mode;
+  if (auto name = FiveByteMode(mode)) reading.mode = *name;
   return true;
 }
 

@@ -13,6 +13,7 @@
 #include "platform/forms/form.h"
 #include "rig/band_plan.h"
 #include "rig/control/cut_record_drain.h"
+#include "rig/control/frequency_agreement.h"
 #include "rig/control/silence_watch.h"
 #include "rig/protocol/families.h"
 
@@ -111,6 +112,7 @@ class RigControlfrm : public forms::Form {
   std::vector<rig::BandPlanRow> BandPlan;  // the Extra-class rows of BandPlan.txt
   rig::SilenceWatch Silence;               // the frequency requests that went unanswered
   rig::CutRecordDrain CutRecord;           // the line after a record that came cut
+  rig::FrequencyAgreement Agreement;       // a new frequency until a second read agrees
 
   io::SerialPort& comComm1() { return *port_; }
   // Writes to the port for the frequency-command test window; false if it is not open.
@@ -189,6 +191,7 @@ class RigControlfrm : public forms::Form {
   void StartPollTimer();
   void SendTick();
   void ReadTick();
+  rig::ReplyTaken ParseRigReply(std::int64_t now, bool& held);
   void TakeReading();
   void TellSilence(const char* notice, const char* reason);
   void EndSilence();

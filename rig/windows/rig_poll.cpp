@@ -81,6 +81,7 @@ void RigControlfrm::Command1_Click() {
   if (!rig) return;
   if (RigName() == "Ten Tec Pegasus" || OpenRigPort()) {
     Silence.Start(App().Clock().TickMs());
+    Agreement.Reset();
     tmrGetData_Timer();
     StartPollTimer();
   } else {
@@ -198,18 +199,16 @@ void RigControlfrm::ReadTick() {
   // changes nothing, as if the radio had not answered.
   const std::int64_t now = App().Clock().TickMs();
   rig::ReplyTaken taken;
+  bool held = false;      // a frequency read that waits for a second read to agree
+  bool rejected = false;  // bytes came and none of them had the shape of an answer
   if (pegasus) {
     Silence.Asked();  // reading its control program's file is the request
     taken.answer = taken.frequency = ReadPegasusFile();
   } else if (CutRecord.Busy()) {
     CutRecord.Draining(!RigReply.empty(), now);  // no request went out: these bytes are the rest of a cut record
   } else if (!RigReply.empty()) {
-    rig::RigReading reading{RigFrequency, RigMode, KenwoodVFO};
-    taken = rig::ParseReply(Family(), RigReply, Requests(), PollAlternate, reading);
-    RigFrequency = reading.frequency;
-    RigMode = reading.mode;
-    KenwoodVFO = reading.kenwood_vfo;
-    if (!taken.answer && rig::FixedLengthRecords(Family())) CutRecord.Cut(now);
+    taken = ParseRigReply(now, held);
+    rejected = !taken.answer && !held;
   }
   if (taken.answer) TakeReading();
   if (Visible() && !RigReply.empty()) {
@@ -218,12 +217,34 @@ void RigControlfrm::ReadTick() {
   }
   RigReply.clear();
   PollPhase = 0;
-  switch (Silence.Note(taken.frequency, CutRecord.ThrewAway(), now)) {
+  // A reply that could not be taken counts as bytes thrown away; a frequency read that waits
+  // for agreement is an answer: the radio is heard.
+  switch (Silence.Note(taken.frequency || held, CutRecord.ThrewAway() || rejected, now)) {
     case rig::SilenceWatch::Change::kBegins: return TellSilence(kSilenceNotice, kSilenceReason);
     case rig::SilenceWatch::Change::kCutBegins: return TellSilence(kCutAnswersNotice, kCutAnswersReason);
     case rig::SilenceWatch::Change::kEnds: return EndSilence();
     case rig::SilenceWatch::Change::kNone: return;
   }
+}
+
+// Runs the family's parsers over the reply. What they read is taken only when the reply has
+// the family's shape and, for a frequency other than the one last taken, when the frequency
+// read before it was the same (rig/control/frequency_agreement.h); until then the reading
+// stays as it was, the mode of that reply held with its frequency (`held`). A reply of a
+// fixed-length family that had not the record's shape starts the quiet wait for the rest of it.
+rig::ReplyTaken RigControlfrm::ParseRigReply(std::int64_t now, bool& held) {
+  rig::RigReading reading{RigFrequency, RigMode, KenwoodVFO};
+  rig::ReplyTaken taken = rig::ParseReply(Family(), RigReply, Requests(), PollAlternate, reading);
+  if (!taken.answer) {
+    if (rig::FixedLengthRecords(Family())) CutRecord.Cut(now);
+    return taken;
+  }
+  held = taken.frequency && !Agreement.Agrees(reading.frequency, RigFrequency);
+  if (held) return {};
+  RigFrequency = reading.frequency;
+  RigMode = reading.mode;
+  KenwoodVFO = reading.kenwood_vfo;
+  return taken;
 }
 
 void RigControlfrm::TakeReading() {

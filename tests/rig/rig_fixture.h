@@ -39,11 +39,13 @@ class RigBench : public MainWindowBench {
   }
 
   // The main window loads (its start of polling sends the first requests at once), the radio
-  // answers and the read tick takes the answer.
+  // answers, and the read tick reads the answer; a second poll cycle reads it again, and the
+  // frequency, read twice alike, is taken.
   void OpenAndAnswer() {
     Open();
     radio.Serve();
     headless().Advance(250);
+    PollCycle();
   }
 
   // One poll cycle of ticks `tick_ms` apart: the send tick, the radio's answer (when the

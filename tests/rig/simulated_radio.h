@@ -1,6 +1,7 @@
 #pragma once
 // A radio at the far end of a real pseudo-terminal, answering the requests of its family
-// as the real one does: Kenwood and Elecraft text commands (FA, MD, IF), Icom CI-V frames,
+// as the real one does: Kenwood and Elecraft text commands (FA, MD, IF; the FTdx9000's FA
+// with eight digits and MD0), Icom CI-V frames (four frequency bytes for the 735),
 // the Yaesu five-byte commands (the status record of the later models is set by the test),
 // the Ten Tec front panel's ?A and ?M and the Orion's text commands (?AF, ?RMM, *AF). The test
 // calls Serve() when the radio has time to answer (between a poll's send tick and its read
@@ -28,6 +29,10 @@ class SimulatedRadio {
   int orion_mode = 2;    // 0 USB, 1 LSB, 2 and 3 CW
   // What a Yaesu sends for its status request (00 00 00 00 10 or 00 00 00 02 10): none when empty.
   std::string yaesu_status;
+  // When set, the status record is made from the radio's frequency instead.
+  std::function<std::string(long long hertz)> yaesu_status_of;
+  int fa_digits = 11;            // the FA answer's field: 11 digits, 8 for the FTdx9000
+  size_t icom_frequency_bytes = 5;  // 4 for the Icom 735
   bool silent = false;
   // What the line does to each answer on its way (nothing by default).
   std::function<std::string(const std::string&)> line_noise;
@@ -76,9 +81,16 @@ class SimulatedRadio {
       const std::string command = pending_.substr(0, end);
       pending_.erase(0, end + 1);
       char digits[24];
-      std::snprintf(digits, sizeof digits, "%011lld", hertz);
+      std::snprintf(digits, sizeof digits, "%0*lld", fa_digits, hertz);
       if (command == "FA") Send("FA" + std::string(digits) + ";");
       if (command == "MD") Send("MD" + std::to_string(kenwood_mode) + ";");
+      if (command == "MD0") Send("MD0" + std::to_string(kenwood_mode) + ";");
+      // The status record: the hertz in 11 digits from 2, the mode at 29, VFO A at 30.
+      if (command == "IF") {
+        std::snprintf(digits, sizeof digits, "%011lld", hertz);
+        Send("IF" + std::string(digits) + std::string(16, '0') + std::to_string(kenwood_mode) + "0" +
+             std::string(6, '0') + ";");
+      }
       if (command.size() == 13 && command.rfind("FA", 0) == 0) hertz = std::stoll(command.substr(2));
       if (command.size() == 3 && command.rfind("MD", 0) == 0) kenwood_mode = command[2] - '0';
     }
@@ -91,10 +103,11 @@ class SimulatedRadio {
       pending_.erase(0, end + 1);
       Send(frame);
       if (frame.size() == 6 && frame[4] == '\x03') {
+        // The hertz in packed decimal (five bytes, four for the 735), least significant first.
         char digits[24];
-        std::snprintf(digits, sizeof digits, "%010lld", hertz);
+        std::snprintf(digits, sizeof digits, "%0*lld", 2 * static_cast<int>(icom_frequency_bytes), hertz);
         std::string bcd;
-        for (int i = 8; i >= 0; i -= 2) bcd += std::string(digits + i, 2);
+        for (int i = 2 * static_cast<int>(icom_frequency_bytes) - 2; i >= 0; i -= 2) bcd += std::string(digits + i, 2);
         Send(rig::HexToBytes("FEFEE0" + rig::BytesToHexDigits(frame.substr(2, 1)) + "03" + bcd + "FD"));
       }
     }
@@ -110,7 +123,8 @@ class SimulatedRadio {
         std::snprintf(digits, sizeof digits, "%08lld", hertz / 10);
         Send(rig::HexToBytes(std::string(digits) + "02"));
       }
-      if (command[4] == '\x10' && !yaesu_status.empty()) Send(yaesu_status);
+      if (command[4] == '\x10' && yaesu_status_of) Send(yaesu_status_of(hertz));
+      if (command[4] == '\x10' && !yaesu_status_of && !yaesu_status.empty()) Send(yaesu_status);
     }
   }
 

@@ -126,6 +126,11 @@ std::vector<ReplyCase> Cases() {
       {"OrionPoint", "Ten Tec Orion", "@AF  7.0400\r", 0, false, 1.0f, "AM"},
       {"OrionGigahertz", "Ten Tec Orion", "@AF1000000000\r", 0, false, 1.0f, "AM"},
       {"OrionDigitLost", "Ten Tec Orion", "@AF1407400\r", 0, false, 1.0f, "AM"},
+      // A stray digit from the line inside the field of eight.
+      {"OrionStrayDigit", "Ten Tec Orion", "@AF140741000\r@RMM3\r", 0, true, 1.0f, "CW"},
+      {"OrionStrayDigitAfterBlank", "Ten Tec Orion", "@AF 70400500\r", 0, false, 1.0f, "AM"},
+      {"OrionStrayDigitThenWhole", "Ten Tec Orion", "@AF154074000\r@AF14074000\r", 0, true, 14.074f, "AM"},
+      {"OrionBeyondTheTuningRange", "Ten Tec Orion", "@AF70400500\r@RMM3\r", 0, false, 1.0f, "AM"},
       {"OrionCutThenWhole", "Ten Tec Orion", "@AF 70\r@AF14074000\r", 0, true, 14.074f, "AM"},
       {"IcomEchoThenAnswer", "Icom", Hex("FE FE 64 E0 03 FD FE FE E0 64 03 00 00 25 14 00 FD"), 1, true, 14.25f, "AM"},
       {"IcomEchoAlone", "Icom", Hex("FE FE 64 E0 03 FD"), 1, false, 1.0f, "AM"},
@@ -140,6 +145,8 @@ std::vector<ReplyCase> Cases() {
       {"IcomModeThreeBytes", "Icom", Hex("FE FE E0 64 04 03 01 01 FD"), 0, false, 1.0f, "AM"},
       {"IcomCutAfterAddress", "Icom", Hex("FE FE E0"), 1, false, 1.0f, "AM"},
       {"Icom735FourBytes", "Icom 735", Hex("FE FE E0 04 03 00 00 25 14 FD"), 1, true, 14.25f, "AM"},
+      // A stray byte and a stray frame end in place of the highest byte: 384.074 MHz.
+      {"Icom735BeyondTheTuningRange", "Icom 735", Hex("FE FE E0 04 03 00 74 40 38 FD"), 1, false, 1.0f, "AM"},
       {"IcomFourBytes", "Icom", Hex("FE FE E0 64 03 00 25 14 00 FD"), 1, false, 1.0f, "AM"},
       {"IcomSixBytes", "Icom", Hex("FE FE E0 64 03 00 00 25 14 00 00 FD"), 1, false, 1.0f, "AM"},
       {"IcomHexLetterDigits", "Icom", Hex("FE FE E0 64 03 00 0A 25 14 00 FD"), 1, false, 1.0f, "AM"},
@@ -147,7 +154,12 @@ std::vector<ReplyCase> Cases() {
        7.04f, "AM"},
       {"Yaesu20mCw", "Yaesu", Hex("01 42 50 00 82"), 0, true, 14.25f, "CW"},
       {"Yaesu40mPhone", "Yaesu", Hex("00 70 40 00 00"), 0, true, 7.04f, "PH"},
-      {"YaesuModeByteLetter", "Yaesu", Hex("01 42 50 00 0A"), 0, false, 1.0f, "AM"},
+      // The data modes (digital 0A, packet 0C, wide FM 06) leave the mode as it was.
+      {"YaesuDigitalMode", "Yaesu", Hex("01 42 50 00 0A"), 0, true, 14.25f, "AM"},
+      {"YaesuNarrowAm", "Yaesu", Hex("01 42 50 00 84"), 0, true, 14.25f, "PH"},
+      // Noise in front of the head of a record: its last byte (74) is no mode.
+      {"YaesuNoiseBeforeHead", "Yaesu", Hex("38 32 01 40 74"), 0, false, 1.0f, "AM"},
+      {"YaesuBeyondTheTuningRange", "Yaesu", Hex("89 01 41 00 00"), 0, false, 1.0f, "AM"},
       {"YaesuHalfMegahertz", "Yaesu", Hex("00 05 00 00 01"), 0, true, 0.5f, "PH"},
       // Hamlib's FT-817 simulator answers its read command 03 with 01 40 74 00 03.
       {"YaesuFt817Answer", "Yaesu", Hex("01 40 74 00 03"), 0, true, 14.074f, "CW"},
@@ -157,7 +169,8 @@ std::vector<ReplyCase> Cases() {
       {"YaesuFourBytes", "Yaesu", Hex("01 42 50 00"), 0, false, 1.0f, "AM"},
       {"YaesuSixBytes", "Yaesu", Hex("01 42 50 00 82 00"), 0, false, 1.0f, "AM"},
       {"YaesuFrequencyNotDecimal", "Yaesu", Hex("01 4A 50 00 82"), 0, false, 1.0f, "AM"},
-      {"YaesuOtherMode", "Yaesu", Hex("01 42 50 00 10"), 0, true, 14.25f, "AM"},
+      {"YaesuNoModeByte", "Yaesu", Hex("01 42 50 00 10"), 0, false, 1.0f, "AM"},
+      {"YaesuModeByteNotAMode", "Yaesu", Hex("01 42 50 00 74"), 0, false, 1.0f, "AM"},
       {"Yaesu920", "Yaesu 920", Record(28, "00 00 D9 70 10 00 00 01"), 0, true, 14.25f, "CW"},
       {"Yaesu920ModeOther", "Yaesu 920", Record(28, "00 00 D9 70 10 00 00 04"), 0, true, 14.25f, "PH"},
       {"Yaesu920ModeLetter", "Yaesu 920", Record(28, "00 00 D9 70 10 00 00 0A"), 0, false, 1.0f, "AM"},
@@ -195,7 +208,7 @@ std::vector<ReplyCase> Cases() {
       {"Icom735Zero", "Icom 735", Hex("FE FE E0 04 03 00 00 00 00 FD"), 1, false, 1.0f, "AM"},
       {"YaesuFiveZeroBytes", "Yaesu", Hex("00 00 00 00 00"), 0, false, 1.0f, "AM"},
       {"YaesuZeroFrequencyCw", "Yaesu", Hex("00 00 00 00 02"), 0, false, 1.0f, "AM"},
-      {"YaesuTenHertz", "Yaesu", Hex("00 00 00 01 02"), 0, true, 0.00001f, "CW"},
+      {"YaesuTenHertzBelowTheTuningRange", "Yaesu", Hex("00 00 00 01 02"), 0, false, 1.0f, "AM"},
       {"Yaesu757Zero", "Yaesu 757 GX II", Record(75, "00 00 00 00 00 00 00 00 00 02"), 0, false, 1.0f, "AM"},
       {"Yaesu890Zero", "Yaesu 890", Record(19, "00 00 00 00 00 00 00 02"), 0, false, 1.0f, "AM"},
       {"Yaesu920Zero", "Yaesu 920", Record(28, "00 00 00 00 00 00 00 01"), 0, false, 1.0f, "AM"},

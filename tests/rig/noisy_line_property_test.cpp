@@ -1,0 +1,229 @@
+// Every family of the rig list polled over a line that is never clean: stray bytes (FE, FD,
+// ";", CR, digits, any value) at random moments, 0.2 to 2 a second, and answers up to 1.1 s
+// late in one to three pieces, while the radio moves among the bands and contacts are logged.
+// Never is a frequency held, shown or stored that the radio never had, and every move of the
+// radio is followed within two clean polls. RapidCheck draws the scripts; a failure is shrunk
+// to its quiet cycles and printed with the seed. KEYSTONE_SOAK_POLLS sets the polls of each
+// family (scripts/soak-rig.sh); the test command runs a bounded share.
+#include <gtest/gtest.h>
+#include <rapidcheck.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "rig/protocol/hex.h"
+#include "tests/rig/noisy_line.h"
+
+namespace ks::testing {
+namespace {
+
+using Kind = SimulatedRadio::Kind;
+
+const NoisyFamily kNoisyFamilies[] = {
+    {"None", Kind::kKenwood, "", "", false},
+    {"Elecraft", Kind::kKenwood, "FA;", "MD;", true},
+    {"Icom", Kind::kIcom, "FE FE 64 E0 03 FD", "FE FE 64 E0 04 FD", true},
+    {"Icom 735", Kind::kIcom, "FE FE 04 E0 03 FD", "FE FE 04 E0 04 FD", true},
+    {"Kenwood", Kind::kKenwood, "FA;", "MD;", true},
+    {"Kenwood 2", Kind::kKenwood, "IF;", "", true},
+    {"Ten Tec Omni VI", Kind::kIcom, "FE FE 04 E0 03 FD", "FE FE 04 E0 04 FD", true},
+    {"Ten Tec Orion", Kind::kOrion, "?AF", "?RMM", true},
+    {"Ten Tec Fnt Pnl", Kind::kTenTecPanel, "3F 41 0D", "3F 4D 0D", true},
+    {"Ten Tec Pegasus", Kind::kKenwood, "", "", false},
+    {"Yaesu", Kind::kYaesu, "00 00 00 00 03", "", true},
+    {"Yaesu 757 GX II", Kind::kYaesu, "00 00 00 00 10", "", true},
+    {"Yaesu 890", Kind::kYaesu, "00 00 00 02 10", "", true},
+    {"Yaesu 920", Kind::kYaesu, "00 00 00 02 10", "", true},
+    {"Yaesu 990", Kind::kYaesu, "00 00 00 02 10", "", true},
+    {"Yaesu 1000 D", Kind::kYaesu, "00 00 00 02 10", "", true},
+    {"Yaesu 1000", Kind::kYaesu, "00 00 00 02 10", "", true},
+    {"Yaesu FTdx9000", Kind::kKenwood, "FA;", "MD0;", true},
+    {"Other", Kind::kKenwood, "FA;", "MD;", false},
+};
+
+// A status record of the later Yaesu models: `length` bytes of 22, the frequency as `count`
+// hex digits from the 1-based digit `first` (in units of `per_mhz`), the mode digit (CW) in
+// the low half of byte 8.
+std::string StatusRecord(size_t length, size_t first, size_t count, long long units, char cw) {
+  std::string digits(2 * length, '2');
+  static const char* kHex = "0123456789ABCDEF";
+  for (size_t i = 0; i < count; ++i) digits[first - 1 + count - 1 - i] = kHex[(units >> (4 * i)) & 0xF];
+  digits[15] = cw;
+  return rig::HexToBytes(digits);
+}
+
+// The 757 GX II's record: 75 bytes, the frequency in tens of hertz packed decimal in bytes 6
+// to 9, least significant first, the mode (02, CW) in byte 10.
+std::string Yaesu757Record(long long hertz) {
+  char digits[24];
+  std::snprintf(digits, sizeof digits, "%08lld", hertz / 10);
+  const std::string d(digits);
+  std::string hex = std::string(10, '2') + d.substr(6, 2) + d.substr(4, 2) + d.substr(2, 2) + d.substr(0, 2) + "02";
+  hex += std::string(150 - hex.size(), '2');
+  return rig::HexToBytes(hex);
+}
+
+void SetUpRadio(const std::string& family, SimulatedRadio& radio) {
+  if (family == "Yaesu FTdx9000") radio.fa_digits = 8;
+  if (family == "Icom 735") radio.icom_frequency_bytes = 4;
+  if (family == "Yaesu 757 GX II") radio.yaesu_status_of = Yaesu757Record;
+  if (family == "Yaesu 890") radio.yaesu_status_of = [](long long hz) { return StatusRecord(19, 5, 6, hz / 10, '2'); };
+  if (family == "Yaesu 920") radio.yaesu_status_of = [](long long hz) { return StatusRecord(28, 3, 8, hz, '1'); };
+  if (family == "Yaesu 990" || family == "Yaesu 1000 D") {
+    radio.yaesu_status_of = [](long long hz) { return StatusRecord(16, 3, 6, hz / 10, '2'); };
+  }
+  if (family == "Yaesu 1000") radio.yaesu_status_of = [](long long hz) { return StatusRecord(16, 4, 6, hz / 10, '2'); };
+}
+
+struct Rate {
+  const char* letter;
+  int tick_ms;
+};
+constexpr Rate kRates[] = {{"F", 50}, {"M", 250}, {"S", 1000}, {"R", 5000}};
+
+// A frequency on a band the family's radios tune, on a ten-hertz step.
+rc::Gen<long long> FrequencyOn(float highest_mhz) {
+  struct Band {
+    double from_mhz, to_mhz;
+  };
+  static constexpr Band kBands[] = {{1.8, 2.0},     {3.5, 4.0},     {7.0, 7.3},   {10.1, 10.15}, {14.0, 14.35},
+                                    {18.068, 18.168}, {21.0, 21.45}, {24.89, 24.99}, {28.0, 29.7}, {50.0, 54.0},
+                                    {144.0, 148.0}};
+  std::vector<Band> bands;
+  for (const Band& b : kBands)
+    if (highest_mhz <= 0 || b.to_mhz <= highest_mhz) bands.push_back(b);
+  if (highest_mhz <= 0) bands.resize(9);  // a family that reads no frequency: the HF bands
+  return rc::gen::exec([bands] {
+    const Band& b = bands[static_cast<size_t>(*rc::gen::inRange<int>(0, static_cast<int>(bands.size())))];
+    const auto steps = static_cast<long long>(std::llround((b.to_mhz - b.from_mhz) * 1e5));
+    return std::llround(b.from_mhz * 1e6) + 10 * *rc::gen::inRange<long long>(0, steps);
+  });
+}
+
+// The number of events of a Poisson process of mean `mean` below the fraction `u`.
+int PoissonCount(double mean, double u) {
+  double p = std::exp(-mean), cumulative = p;
+  int k = 0;
+  while (u > cumulative && k < 100) {
+    ++k;
+    p *= mean / k;
+    cumulative += p;
+  }
+  return k;
+}
+
+unsigned char StrayByte(int kind, int digit, int value) {
+  switch (kind) {
+    case 0: return 0xFE;
+    case 1: return 0xFD;
+    case 2: return ';';
+    case 3: return '\r';
+    case 4: return static_cast<unsigned char>('0' + digit);
+    default: return static_cast<unsigned char>(value);
+  }
+}
+
+// One cycle of `cycle_ms`: stray bytes at `strays_per_10s`, answers late in `late_percent` of
+// the cycles, a move in one cycle of ten. Every choice shrinks towards a quiet cycle.
+rc::Gen<CycleScript> Cycle(int cycle_ms, int strays_per_10s, int late_percent, float highest_mhz) {
+  return rc::gen::exec([=] {
+    CycleScript c;
+    if (*rc::gen::inRange(0, 100) >= 90) {
+      c.move_to_hertz = *FrequencyOn(highest_mhz);
+      c.move_at_ms = *rc::gen::inRange(0, cycle_ms);
+    }
+    if (*rc::gen::inRange(0, 100) >= 100 - late_percent) {
+      c.late_ms = *rc::gen::inRange(0, 1101);
+      c.pieces = *rc::gen::inRange(1, 4);
+      c.cut1 = *rc::gen::inRange(0, 1001);
+      c.cut2 = *rc::gen::inRange(0, 1001);
+    }
+    const int count = PoissonCount(strays_per_10s * cycle_ms / 10000.0, *rc::gen::inRange(0, 10000) / 10000.0);
+    for (int i = 0; i < count; ++i) {
+      const int at = *rc::gen::inRange(0, cycle_ms);
+      const int kind = *rc::gen::inRange(0, 6);
+      c.strays.push_back({at, StrayByte(kind, *rc::gen::inRange(0, 10), *rc::gen::inRange(0, 256))});
+    }
+    return c;
+  });
+}
+
+// A value drawn at full size in every case (RapidCheck starts its first case at size 0, which
+// would make every cycle quiet).
+template <typename T>
+T Draw(rc::Gen<T> gen) {
+  return *rc::gen::resize(100, std::move(gen));
+}
+
+long EnvNumber(const char* name, long fallback) {
+  const char* text = std::getenv(name);
+  return text != nullptr && std::atol(text) > 0 ? std::atol(text) : fallback;
+}
+
+class NoisyRigLine : public ::testing::TestWithParam<NoisyFamily> {};
+
+TEST_P(NoisyRigLine, HoldsOnlyTheRadiosFrequenciesAndFollowsItsMoves) {
+  const NoisyFamily& f = GetParam();
+  // The polls of the family: a bounded share here, any number on demand; a script is at most
+  // a thousand cycles, so that a failure shrinks in reasonable time.
+  const long polls = EnvNumber("KEYSTONE_SOAK_POLLS", 240);
+  const long per_script = std::min<long>(polls, 1000);
+  rc::detail::TestParams params = rc::detail::configuration().testParams;
+  params.maxSuccess = static_cast<int>((polls + per_script - 1) / per_script);
+  const float highest = rig::FindRigFamily(f.family).highest_mhz;
+  long followed = 0, clean = 0, contacts = 0;
+  rc::detail::TestMetadata metadata;
+  metadata.id = metadata.description = f.family;
+  const auto result = rc::detail::checkTestable(
+      [&] {
+        const Rate& rate = kRates[Draw(rc::gen::inRange(0, 4))];
+        const int strays_per_10s = Draw(rc::gen::inRange(2, 21));
+        const int late_percent = Draw(rc::gen::inRange(0, 101));
+        const long long start = Draw(FrequencyOn(highest));
+        const auto script = Draw(rc::gen::container<std::vector<CycleScript>>(
+            static_cast<size_t>(per_script), Cycle(2 * rate.tick_ms, strays_per_10s, late_percent, highest)));
+        NoisyLine line(f, rate.letter, rate.tick_ms);
+        SetUpRadio(f.family, line.bench.radio);
+        const LineVerdict v = line.Run(start, script, 40);
+        if (std::getenv("KEYSTONE_NOISE_TRACE") != nullptr) {
+          std::cout << f.family << " every " << 2 * rate.tick_ms << " ms, " << strays_per_10s << " strays in 10 s, "
+                    << late_percent << "% late: " << v.frequency_polls << " frequency polls, " << v.clean_polls
+                    << " clean\n";
+        }
+        followed += v.moves_followed;
+        clean += v.clean_polls;
+        contacts += v.contacts;
+        if (!v.fault.empty()) {
+          const std::vector<CycleScript> prefix(script.begin(), script.begin() + v.cycle + 1);
+          RC_FAIL(std::string(f.family) + " polled every " + std::to_string(2 * rate.tick_ms) + " ms from " +
+                  std::to_string(start) + " Hz: " + v.fault + " in cycle " + std::to_string(v.cycle) + "\n" +
+                  ShowScript(prefix));
+        }
+      },
+      metadata, params);
+  if (!result.template is<rc::detail::SuccessResult>()) {
+    std::ostringstream message;
+    rc::detail::printResultMessage(result, message);
+    ADD_FAILURE() << "seed " << params.seed << " (RC_PARAMS=\"seed=" << params.seed << "\" repeats it)\n"
+                  << message.str();
+  }
+  RecordProperty("moves_followed", static_cast<int>(followed));
+  if (f.reads_frequency) {
+    std::cout << f.family << ": " << params.maxSuccess * per_script << " polls, " << clean << " clean frequency polls, " << followed
+              << " moves followed, " << contacts << " contacts\n";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFamily, NoisyRigLine, ::testing::ValuesIn(kNoisyFamilies),
+                         [](const ::testing::TestParamInfo<NoisyFamily>& info) {
+                           std::string name;
+                           for (const char* c = info.param.family; *c != '\0'; ++c)
+                             if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                           return name;
+                         });
+
+}  // namespace
+}  // namespace ks::testing
