@@ -24,6 +24,8 @@ class FrequencyAgreement {
     held_ = read;
     return false;
   }
+  // The program has sent the radio to `mhz`: a read of it is taken at once.
+  void Expect(float mhz) { held_ = mhz; }
   // Whether a read waits for a second one.
   bool Holds() const { return held_.has_value(); }
 

@@ -64,6 +64,7 @@ void RigControlfrm::ChangeFrequency(float& frequency, const SetFailureTeller& te
     } else {
       SendBytes(rig::SetFrequencyCommand(family, mhz, Requests(), KenwoodVFO));
     }
+    Agreement.Expect(mhz);  // the radio was sent there: its first read of it agrees
     WaitForOutputBuffer();
     tmrGetData.SetEnabled(true);
   } catch (const std::exception& error) {

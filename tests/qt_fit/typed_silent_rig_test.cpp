@@ -39,7 +39,7 @@ class TypedSilentRig : public ::testing::Test {
     window().Show();
     radio.Serve();
     bench.headless().Advance(250);
-    keys.Settle();
+    PollCycle();  // the frequency read twice is taken
   }
   Outfrm& window() { return bench.app().Get<Outfrm>(); }
   // The send tick, the radio's answer (if it gives one), the read tick.
@@ -59,7 +59,7 @@ class TypedSilentRig : public ::testing::Test {
   TypedKeys keys{bench};
 };
 
-TEST_F(TypedSilentRig, AContactTypedAsTheRadioFallsSilentIsStoredWholeAndTheRadiosReturnIsTakenAtOnce) {
+TEST_F(TypedSilentRig, AContactTypedAsTheRadioFallsSilentIsStoredWholeAndTheRadiosReturnIsTaken) {
   ASSERT_EQ(bench.app().State<StationSettings>().CurrentBand, "40");
   const size_t boxes = bench.headless().dialogs().message_boxes.size();  // the load's question
   window().txtCall.SetFocus();
@@ -89,8 +89,10 @@ TEST_F(TypedSilentRig, AContactTypedAsTheRadioFallsSilentIsStoredWholeAndTheRadi
   EXPECT_EQ(bench.headless().dialogs().message_boxes.size(), boxes);
   EXPECT_TRUE(NoticeShown()) << "the emptied line keeps the notice: " << MessageShown();
 
-  radio.silent = false;  // the radio is back, on 20 m
+  radio.silent = false;  // the radio is back, on 20 m: heard at once, its new band taken when read twice
   radio.hertz = 14250000;
+  PollCycle();
+  EXPECT_FALSE(NoticeShown()) << MessageShown();
   PollCycle();
   EXPECT_EQ(bench.app().State<StationSettings>().CurrentBand, "20");
   EXPECT_EQ(bench.app().State<MainWindowState>().NextQSOFrequency, "14.250");

@@ -126,6 +126,9 @@ TEST_F(TypedTimerFailures, TheScanFindsTheRigsPortGoneWhileALimitIsTyped) {
   window().Show();  // its load starts polling: the request goes now, the reply is read 5 s on
   radio.Serve();
   bench.headless().Advance(5000);
+  bench.headless().Advance(5000);  // and read again 10 s on: the frequency read twice is taken
+  radio.Serve();
+  bench.headless().Advance(5000);
   ASSERT_EQ(bench.app().State<StationSettings>().CurrentBand, "40");
   window().txtCall.SetFocus();
   keys.Settle();

@@ -31,11 +31,12 @@ TEST(YaesuRecordInTwoPieces, NeverMovesTheBandAndIsReadAgainOnceRecordsComeWhole
     bench.Open();
     bench.radio.Serve();
     bench.headless().Advance(50);
+    bench.PollCycle(50);  // the first reading is taken when read twice
     ASSERT_FLOAT_EQ(bench.rig().RigFrequency, 7.00142f) << split.name;
     ASSERT_EQ(bench.settings().CurrentBand, "40") << split.name;
     auto& next_frequency = bench.app().State<MainWindowState>().NextQSOFrequency;
 
-    const std::int64_t poll_start = bench.headless().clock().TickMs() - 50;
+    const std::int64_t poll_start = bench.headless().clock().TickMs() - 150;
     TimedLink link(bench, poll_start, 50, [&](const std::string&) { return AnswerTiming{40, split.head, 70}; });
     int moved = 0;
     link.Run(3000, [&] {

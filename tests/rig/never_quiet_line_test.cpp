@@ -96,7 +96,8 @@ TEST(NeverQuietLine, ARadioAnsweringAmidTheNoiseIsRead) {
         noisy.poll.link->StrayBytes(kStrayEveryMs, first);
         int readings = 0;  // of 7.040; before the first, a mode answer restates 14.074
         std::string wrong;
-        const std::int64_t told_ms = noisy.MsUntilTold(3 * rig::SilenceWatch::kSilenceMs, [&] {
+        // A new frequency is taken when read twice: amid this noise that may take half a minute.
+        const std::int64_t told_ms = noisy.MsUntilTold(6 * rig::SilenceWatch::kSilenceMs, [&] {
           std::string& next = noisy.poll.NextFrequency();  // as a contact logged now would take it
           if (next.empty()) return;
           if (next == kNewFrequency) ++readings;
@@ -109,7 +110,9 @@ TEST(NeverQuietLine, ARadioAnsweringAmidTheNoiseIsRead) {
           EXPECT_EQ(told_ms, -1) << name << ": told as not read";
         }
 
-        for (int tick = 0; tick < 400 && noisy.poll.NextFrequency().empty(); ++tick) noisy.poll.link->Run(rate.tick_ms);
+        for (int tick = 0; tick < 400 && noisy.poll.NextFrequency() != kNewFrequency; ++tick) {
+          noisy.poll.link->Run(rate.tick_ms);
+        }
         ASSERT_EQ(noisy.poll.NextFrequency(), kNewFrequency) << name;
         MainWindow& w = noisy.poll.bench.Open();
         w.txtCall.SetFocus();

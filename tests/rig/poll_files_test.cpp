@@ -48,7 +48,8 @@ TEST(PollFileFailures, AFileThatFailsWhenTheRadioMovesIsToldInANotice) {
     const std::size_t boxes = bench.dialogs().message_boxes.size();  // the load's question
 
     c.spoil(bench);
-    bench.radio.hertz = 7040000;
+    bench.radio.hertz = 7040000;  // taken when read twice
+    bench.PollCycle();
     bench.PollCycle();
     EXPECT_EQ(bench.settings().CurrentBand, "40") << c.name;
     EXPECT_EQ(bench.dialogs().message_boxes.size(), boxes) << c.name << ": a message box opened from the poll";
@@ -60,6 +61,7 @@ TEST(PollFileFailures, AFileThatFailsWhenTheRadioMovesIsToldInANotice) {
 
     c.mend(bench);
     bench.radio.hertz = 14025000;
+    bench.PollCycle();
     bench.PollCycle();
     EXPECT_EQ(bench.settings().CurrentBand, "20") << c.name;
     EXPECT_EQ(window.lblDialog.Caption().find(c.notice) != std::string::npos, c.stands)

@@ -27,15 +27,18 @@ class KenwoodPoll : public ::testing::Test {
 
 TEST_F(KenwoodPoll, MainWindowFollowsTheRadioAndALoggedContactTakesItsFrequency) {
   OpenAndAnswer();
-  EXPECT_EQ(bench.radio.received, "FA;MD;");
+  EXPECT_EQ(bench.radio.received, "FA;MD;FA;MD;");
   EXPECT_EQ(bench.settings().CurrentBand, "40");
   EXPECT_EQ(bench.settings().CurrentMode, "CW");
   EXPECT_EQ(bench.app().State<MainWindowState>().NextQSOFrequency, "7.040");
   EXPECT_TRUE(bench.rig().tmrGetData.Enabled());
   EXPECT_EQ(bench.rig().tmrGetData.Interval(), 250);
 
-  bench.radio.hertz = 14250000;  // the operator turns to 20 m phone
+  bench.radio.hertz = 14250000;  // the operator turns to 20 m phone: taken when read twice
   bench.radio.kenwood_mode = 2;
+  bench.PollCycle();
+  EXPECT_EQ(bench.settings().CurrentBand, "40");
+  EXPECT_EQ(bench.settings().CurrentMode, "CW");
   bench.PollCycle();
   EXPECT_EQ(bench.settings().CurrentBand, "20");
   EXPECT_EQ(bench.settings().CurrentMode, "PH");
@@ -60,7 +63,7 @@ TEST_F(KenwoodPoll, ASilentRadioChangesNothingAndThePollGoesOn) {
   for (int i = 0; i < 5; ++i) bench.PollCycle();
   EXPECT_EQ(bench.settings().CurrentBand, "40");
   EXPECT_TRUE(bench.rig().tmrGetData.Enabled());
-  EXPECT_EQ(bench.radio.received, "FA;MD;FA;MD;FA;MD;FA;MD;FA;MD;FA;MD;");
+  EXPECT_EQ(bench.radio.received, "FA;MD;FA;MD;FA;MD;FA;MD;FA;MD;FA;MD;FA;MD;");
 }
 
 TEST_F(KenwoodPoll, GarbageFromTheRadioChangesNothing) {
@@ -81,7 +84,7 @@ bool NoticeShown(RigBench& bench, const char* notice = RigControlfrm::kSilenceNo
   return bench.Open().lblDialog.Caption().find(notice) != std::string::npos;
 }
 
-TEST_F(KenwoodPoll, ASilentRadioIsToldWhereTheOperatorLooksAndItsNextAnswerIsTakenAtOnce) {
+TEST_F(KenwoodPoll, ASilentRadioIsToldWhereTheOperatorLooksAndItsAnswersAreTakenAgain) {
   bench.rig().Show();
   OpenAndAnswer();  // the last good reply
   ASSERT_EQ(bench.rig().lblFreq.Caption(), "7.04000");
@@ -98,13 +101,15 @@ TEST_F(KenwoodPoll, ASilentRadioIsToldWhereTheOperatorLooksAndItsNextAnswerIsTak
   EXPECT_TRUE(bench.rig().tmrGetData.Enabled());
   EXPECT_EQ(bench.settings().CurrentBand, "40");
 
-  bench.radio.silent = false;  // back, and on 20 m phone: the next poll takes it
+  bench.radio.silent = false;  // back, and on 20 m phone: heard at once, its move taken when read twice
   bench.radio.hertz = 14250000;
   bench.radio.kenwood_mode = 2;
   bench.PollCycle();
+  EXPECT_FALSE(NoticeShown(bench));
+  EXPECT_EQ(bench.settings().CurrentBand, "40");
+  bench.PollCycle();
   EXPECT_EQ(bench.settings().CurrentBand, "20");
   EXPECT_EQ(bench.settings().CurrentMode, "PH");
-  EXPECT_FALSE(NoticeShown(bench));
   EXPECT_EQ(bench.rig().lblFreq.Caption(), "14.25000");
 
   bench.radio.silent = true;  // a later silence is told again
@@ -313,7 +318,8 @@ TEST(RigPort, IcomEchoesAreSkippedAndTheRequestsAlternate) {
   RigBench bench(Kind::kIcom);
   bench.WriteRigSettings("Icom", "FE FE 64 E0 03 FD", "FE FE 64 E0 04 FD");
   bench.radio.hertz = 3550000;
-  bench.OpenAndAnswer();
+  bench.OpenAndAnswer();  // the frequency, then the mode
+  bench.PollCycle();      // the frequency again: taken
   EXPECT_FLOAT_EQ(bench.rig().RigFrequency, 3.55f);
   EXPECT_EQ(bench.settings().CurrentBand, "80");
   bench.headless().Advance(250);
@@ -338,7 +344,7 @@ TEST(RigPort, ASlowYaesusLateTailIsDroppedBeforeTheNextRequest) {
     EXPECT_FLOAT_EQ(bench.rig().RigFrequency, 14.25f) << "cycle " << i;
   }
   bench.radio.answer_in_time = 0;
-  for (int i = 0; i < 3; ++i) bench.PollCycle();
+  for (int i = 0; i < 4; ++i) bench.PollCycle();
   EXPECT_FLOAT_EQ(bench.rig().RigFrequency, 7.04f);
   EXPECT_EQ(bench.settings().CurrentBand, "40");
 }
