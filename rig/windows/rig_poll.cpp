@@ -217,9 +217,9 @@ void RigControlfrm::ReadTick() {
   }
   RigReply.clear();
   PollPhase = 0;
-  // A reply that could not be taken counts as bytes thrown away; a frequency read that waits
-  // for agreement is an answer: the radio is heard.
-  switch (Silence.Note(taken.frequency || held, CutRecord.ThrewAway() || rejected, now)) {
+  // A reply that could not be taken, and a frequency read that waits for a second to agree,
+  // count as bytes that came without a frequency being read.
+  switch (Silence.Note(taken.frequency, CutRecord.ThrewAway() || rejected || held, now)) {
     case rig::SilenceWatch::Change::kBegins: return TellSilence(kSilenceNotice, kSilenceReason);
     case rig::SilenceWatch::Change::kCutBegins: return TellSilence(kCutAnswersNotice, kCutAnswersReason);
     case rig::SilenceWatch::Change::kEnds: return EndSilence();

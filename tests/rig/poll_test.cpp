@@ -159,6 +159,8 @@ TEST_P(Silence, IsToldOnlyForFrequencyRequestsThatWentUnanswered) {
   bench.Open();
   bench.radio.Serve(100);
   bench.headless().Advance(c.tick_ms);
+  // Read twice, the frequency is taken (the mode is asked between for the alternating families).
+  for (int cycle = 0; cycle < 3 && bench.rig().RigFrequency == 0; ++cycle) bench.PollCycle(c.tick_ms, 100);
   const size_t boxes = bench.dialogs().message_boxes.size();
   if (c.noise != nullptr) {
     bench.radio.line_noise = c.noise;

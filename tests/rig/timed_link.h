@@ -69,10 +69,10 @@ class TimedLink {
       check();
     }
   }
-  // The radio answers whole and at once from now on (what is on its way still arrives first).
-  void Mend() {
-    timing_ = [](const std::string&) { return AnswerTiming{}; };
-  }
+  // The radio's answers are timed by `timing` from now on (what is on its way still arrives
+  // first); mended, they come whole and at once.
+  void Retime(Timing timing) { timing_ = std::move(timing); }
+  void Mend() { Retime([](const std::string&) { return AnswerTiming{}; }); }
   // From `first_ms` from now on, a stray byte comes on the line every `every_ms` (0: no more).
   void StrayBytes(int every_ms, int first_ms) {
     stray_every_ms_ = every_ms;
