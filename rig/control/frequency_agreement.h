@@ -7,30 +7,30 @@
 // that differs from the frequency last taken is held, and taken when the next frequency read
 // gives the same value: a real move is followed at the second poll that reads it. A read of
 // the frequency last taken drops what was held; a reply that gave no frequency leaves it.
-#include <optional>
-
 namespace ks::rig {
 
 class FrequencyAgreement {
  public:
   // Polling starts (or starts again): nothing read before counts.
-  void Reset() { held_.reset(); }
+  void Reset() { holding_ = false; }
   // A frequency was read; `taken` is the one last taken. True when `read` is to be taken now.
   bool Agrees(float read, float taken) {
-    if (read == taken || (held_ && *held_ == read)) {
-      held_.reset();
+    if (read == taken || (holding_ && held_ == read)) {
+      holding_ = false;
       return true;
     }
-    held_ = read;
+    Expect(read);
     return false;
   }
   // The program has sent the radio to `mhz`: a read of it is taken at once.
-  void Expect(float mhz) { held_ = mhz; }
-  // Whether a read waits for a second one.
-  bool Holds() const { return held_.has_value(); }
+  void Expect(float mhz) {
+    held_ = mhz;
+    holding_ = true;
+  }
 
  private:
-  std::optional<float> held_;
+  bool holding_ = false;
+  float held_ = 0;
 };
 
 }  // namespace ks::rig

@@ -29,6 +29,7 @@
 #include "logstore/log_store.h"
 #include "mainwin/band_mode_rules.h"
 #include "mainwin/main_window_state.h"
+#include "platform/io/serial_port.h"
 #include "platform/vb/constants.h"
 #include "platform/vb/format.h"
 #include "rig/protocol/families.h"
@@ -258,6 +259,7 @@ inline void NoisyLine::Deliver(const std::string& answer) {
 // Writes the bytes and waits until the program's side of the pty has them (the kernel hands
 // them over on a worker of its own).
 inline void NoisyLine::WriteSeen(const std::string& bytes) {
+  if (!bench.rig().comComm1().IsOpen()) return;  // "None" and the Pegasus have no line
   int before = 0;
   if (slave_fd_ < 0 || ::ioctl(slave_fd_, FIONREAD, &before) != 0) before = -1;
   bench.radio.line().Write(bytes);

@@ -9,6 +9,7 @@
 #include <rapidcheck.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -173,6 +174,9 @@ TEST_P(NoisyRigLine, HoldsOnlyTheRadiosFrequenciesAndFollowsItsMoves) {
   const long per_script = std::min<long>(polls, 1000);
   rc::detail::TestParams params = rc::detail::configuration().testParams;
   params.maxSuccess = static_cast<int>((polls + per_script - 1) / per_script);
+  // Each family draws scripts of its own from the run's seed (RC_PARAMS="seed=..." repeats them).
+  const std::uint64_t seed = params.seed;
+  for (const char* c = f.family; *c != '\0'; ++c) params.seed = (params.seed ^ static_cast<unsigned char>(*c)) * 1099511628211ULL;
   const float highest = rig::FindRigFamily(f.family).highest_mhz;
   long followed = 0, clean = 0, contacts = 0;
   rc::detail::TestMetadata metadata;
@@ -207,7 +211,7 @@ TEST_P(NoisyRigLine, HoldsOnlyTheRadiosFrequenciesAndFollowsItsMoves) {
   if (!result.template is<rc::detail::SuccessResult>()) {
     std::ostringstream message;
     rc::detail::printResultMessage(result, message);
-    ADD_FAILURE() << "seed " << params.seed << " (RC_PARAMS=\"seed=" << params.seed << "\" repeats it)\n"
+    ADD_FAILURE() << "seed " << seed << " (RC_PARAMS=\"seed=" << seed << "\" repeats it)\n"
                   << message.str();
   }
   RecordProperty("moves_followed", static_cast<int>(followed));
