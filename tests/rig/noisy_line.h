@@ -85,8 +85,7 @@ struct LineVerdict {
   long moves_followed = 0;
 };
 
-// A family of the rig list as the property polls it: its requests, its radio, and the
-// highest band it is moved to.
+// A family of the rig list as the property polls it: its requests and its radio.
 struct NoisyFamily {
   const char* family;
   SimulatedRadio::Kind kind;
@@ -194,9 +193,8 @@ inline LineVerdict NoisyLine::Run(long long hertz, const std::vector<CycleScript
   cycle_ = &script[0];
   slave_fd_ = ::open(bench.radio.line().SlavePath().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   bench.rig().Show();
-  MainWindow& w = bench.Open();  // the load starts polling: its first send tick runs now
+  bench.Open();  // the load starts polling: its first send tick runs now
   stored_texts_.insert(bench.app().State<MainWindowState>().NextQSOFrequency);  // before any reading
-  (void)w;
   start_ms_ = Now();
   bench.radio.Serve(writes_requests_ ? 200 : 0);
   for (cycle_index_ = 0; cycle_index_ < static_cast<long>(script.size()) && verdict_.fault.empty(); ++cycle_index_) {
