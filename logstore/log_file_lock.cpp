@@ -24,22 +24,48 @@ struct RetiredLogFile {
 };
 
 struct LogLockState {
+  LogLockState() = default;
+  LogLockState(const LogLockState&) = delete;
+  LogLockState& operator=(const LogLockState&) = delete;
+  ~LogLockState() {
+    for (const RetiredLogFile& retired_file : retired) ::close(retired_file.fd);
+  }
   int depth = 0;
   io::FileLock held;
   std::vector<RetiredLogFile> retired;
 };
 
-// Appends to log.txt what another program wrote to a file the store replaced since it was
-// replaced (or last looked at), so that nothing written there is lost.
-void CarryOverFromRetired(forms::Application& app, LogLockState& state) {
-  const fs::path log = WorkingFile(app, kLogFileName);
-  for (RetiredLogFile& retired : state.retired) {
-    struct stat st {};
-    if (::fstat(retired.fd, &st) != 0 || static_cast<std::uint64_t>(st.st_size) <= retired.size) continue;
+// The whole lines another program wrote to the files the store replaced, since each was
+// replaced or last taken from; `taken` receives how far each is taken with them.
+std::string WholeLinesOfRetired(const LogLockState& state, std::vector<std::uint64_t>& taken) {
+  std::string lines;
+  taken.clear();
+  for (const RetiredLogFile& retired : state.retired) {
     std::string added;
-    if (!io::ReadFrom(retired.fd, retired.size, added, kLogFileMaxBytes) || added.empty()) continue;
-    if (io::AppendFileDurable(log, added)) retired.size += added.size();
+    struct stat st {};
+    if (::fstat(retired.fd, &st) == 0 && static_cast<std::uint64_t>(st.st_size) > retired.size)
+      io::ReadFrom(retired.fd, retired.size, added, kLogFileMaxBytes);
+    added.resize(added.find_last_of('\n') + 1);  // a line still unfinished waits there
+    taken.push_back(retired.size + added.size());
+    lines += added;
   }
+  return lines;
+}
+
+void MarkTaken(LogLockState& state, const std::vector<std::uint64_t>& taken) {
+  for (std::size_t i = 0; i < taken.size() && i < state.retired.size(); ++i) state.retired[i].size = taken[i];
+}
+
+// Appends to log.txt what another program wrote to a file the store replaced, so that nothing
+// written there is lost; not after an unfinished last line of log.txt, which it would split (a
+// write of the whole log puts them before that line).
+void CarryOverFromRetired(forms::Application& app, LogLockState& state) {
+  if (state.retired.empty()) return;
+  const fs::path log = WorkingFile(app, kLogFileName);
+  if (const std::optional<char> last = io::LastByte(log); last && *last != '\n' && *last != '\r') return;
+  std::vector<std::uint64_t> taken;
+  const std::string lines = WholeLinesOfRetired(state, taken);
+  if (lines.empty() || io::AppendFileDurable(log, lines)) MarkTaken(state, taken);
 }
 
 }  // namespace
@@ -59,6 +85,13 @@ LogFileLock::~LogFileLock() {
 }
 
 int LogFileLock::fd() const { return app_.State<LogLockState>().held.fd(); }
+
+std::string LogFileLock::RetiredLines() { return WholeLinesOfRetired(app_.State<LogLockState>(), taken_); }
+
+void LogFileLock::TookRetiredLines() {
+  MarkTaken(app_.State<LogLockState>(), taken_);
+  taken_.clear();
+}
 
 void LogFileLock::Replaced(int fd, std::uint64_t replaced_size) {
   LogLockState& state = app_.State<LogLockState>();

@@ -11,6 +11,7 @@
 // writes on writes to a file no longer in the folder: what it adds there is carried over to
 // log.txt at the store's next look (the store keeps the last files it replaced open for that).
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -42,10 +43,15 @@ class LogFileLock {
   // and the file replaced is kept open, unlocked, to carry over what is written to it later.
   // `replaced_size` is what the file replaced held as far as the new one took it.
   void Replaced(int fd, std::uint64_t replaced_size);
+  // The whole lines another program wrote to the files the store replaced and that log.txt
+  // lacks; TookRetiredLines once they are in log.txt.
+  std::string RetiredLines();
+  void TookRetiredLines();
 
  private:
   forms::Application& app_;
   bool outermost_;
+  std::vector<std::uint64_t> taken_;
 };
 
 // The moments at which another program may write log.txt between the store's own steps.

@@ -116,7 +116,9 @@ Rescue RescueLog(forms::Application& app) {
   const std::string log_name = WorkingFile(app, kLogFileName).string();
   // A log.txt that another program moved, replaced, cut short or changed lacks the log too;
   // one that grew holds it, with the other program's lines after it.
-  if (const LogFileFinding found = ExamineLogFile(app); !store.FileBehind && HoldsTheLog(found))
+  // Lines another program wrote to a file the store replaced go to log.txt before the end too.
+  if (const LogFileFinding found = ExamineLogFile(app);
+      !store.FileBehind && HoldsTheLog(found) && lock.RetiredLines().empty())
     return {Outcome::kOnDisk, {}, OnDiskLine(store, log_name, "is in", DescribeAddedLines(app, AddedBytes(app, found)))};
   const long unwritten = UnwrittenContacts(store);
   Refusal log{log_name, {}};

@@ -119,10 +119,17 @@ WholeTry TryWriteWhole(forms::Application& app, LogFileLock& lock, const LogFile
   if (!check.result) return {check.result};
   LogFileLeft& left = app.State<LogFileLeft>();
   const LogStore& store = app.State<LogStore>();
-  std::string added(AddedBytes(app, found));
+  // The lines others added stay after the log's records. When another program changed the
+  // file otherwise, a line of theirs still unfinished is not written back: what became of it
+  // is in the file found, which is kept.
+  std::string added = left.added;
+  if (!HoldsTheLog(found) && !EndsLine(added)) added.resize(added.find_last_of("\r\n") + 1);
+  const std::size_t kept = added.size();
+  added += AddedBytes(app, found);
+  // What others wrote to the files the store replaced goes before a line still unfinished.
+  added.insert(added.find_last_of("\r\n") + 1, lock.RetiredLines());
   std::string seen = found.change == LogFileChange::kNone ? left.bytes : found.bytes;
   std::string text = FormatLogText(store.Records, store.QSOCount);
-  text += left.added;
   text += added;
   io::FileResult result;
   io::Replacement replacement(WorkingFile(app, kLogFileName), result);
@@ -155,12 +162,14 @@ WholeTry TryWriteWhole(forms::Application& app, LogFileLock& lock, const LogFile
   text += tail;
   added += tail;
   left.identity = io::IdentifyOpenFile(replacement.fd());
+  lock.TookRetiredLines();
   lock.Replaced(replacement.TakeFd(), seen.size());
-  left.bytes = std::move(text);
-  left.added += added;
-  if (!added.empty()) TellLogFileGrew(app, left.added);
+  const std::string_view new_lines = std::string_view(added).substr(kept);
+  if (!new_lines.empty()) TellLogFileGrew(app, added);
   TellChangedLogFileReplaced(app, check);
-  if (told != nullptr) *told = check.changed ? DescribeChangedLogFile(app, check) : DescribeAddedLines(app, added);
+  if (told != nullptr) *told = check.changed ? DescribeChangedLogFile(app, check) : DescribeAddedLines(app, new_lines);
+  left.bytes = std::move(text);
+  left.added = std::move(added);
   return {};
 }
 
@@ -191,6 +200,21 @@ std::string ReadBetween(forms::Application& app, std::uint64_t from, std::uint64
   return bytes;
 }
 
+// Takes the contact's line (`length` bytes from `start`, its line end included) back out of
+// log.txt when nothing came after it, so that the line it was put after, another program's
+// unfinished one, is whole again once that program ends it; the contact waits in memory.
+void TakeBackLine(forms::Application& app, std::uint64_t start, std::uint64_t length) {
+  const fs::path log = WorkingFile(app, kLogFileName);
+  const std::optional<io::FileIdentity> now = io::IdentifyFile(log);
+  LogFileLeft& left = app.State<LogFileLeft>();
+  if (!now || now->size != start + length || left.bytes.size() != start + length) return;
+  std::error_code ec;
+  fs::resize_file(log, start, ec);
+  if (ec) return;
+  left.bytes.resize(start);
+  left.identity = io::IdentifyFile(log);
+}
+
 // Appends record QSOCount after the bytes of log.txt that `left` notes; true once it is on the
 // disk. What another program added between the look and the write is taken into the note,
 // as the lines it added. A line of its own that was unfinished then, with the contact's
@@ -212,6 +236,7 @@ bool AppendNoted(forms::Application& app, LogFileLock& lock, io::FileResult& res
   if (!between.empty()) TellLogFileGrew(app, left.added);
   if (EndsLine(between)) return true;
   result = WriteWhole(app, lock, ExamineLogFile(app));
+  if (!result) TakeBackLine(app, where.start, left.bytes.size() - where.start);
   return false;
 }
 
