@@ -72,14 +72,12 @@ std::vector<std::string> ToldLines(const std::string& told) {
 class OutsideEnd : public ::testing::TestWithParam<EndCase> {
  protected:
   void SetUp() override {
-    for (const char* tool : {"Xvfb", "xdotool"})
-      if (!OnPath(tool)) GTEST_SKIP() << tool << " is not installed (scripts/install-deps.sh installs it)";
+    if (const std::string tool = MissingDisplayTool(); !tool.empty())
+      GTEST_SKIP() << tool << " is not installed (scripts/install-deps.sh installs it)";
     fs::create_directories(home.path());
     // The supplied tables, but for the prefix table, too large for the small disk (the
     // program finds it in its data folder), and an empty log.
-    for (const auto& entry : fs::directory_iterator(SuppliedData()))
-      if (entry.path().extension() == ".txt" && entry.path().filename() != kPrefixFileName)
-        fs::copy_file(entry.path(), work.path() / entry.path().filename());
+    CopySuppliedTables(work.path(), false, kPrefixFileName);
     WriteStationSettings(work.path());
   }
   void Run(const EndCase& c);

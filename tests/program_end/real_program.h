@@ -26,6 +26,22 @@ inline bool OnPath(const std::string& program) {
   return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
 }
 
+// The first tool that the tests of the real program need and that is not installed; empty
+// when all are.
+inline std::string MissingDisplayTool() {
+  for (const char* tool : {"Xvfb", "xdotool"})
+    if (!OnPath(tool)) return tool;
+  return {};
+}
+
+// The supplied tables in the working folder `work` (but for the prefix table when
+// `prefix_table` is false: the program then finds it in its data folder).
+inline void CopySuppliedTables(const fs::path& work, bool prefix_table, const std::string& prefix_name) {
+  for (const auto& entry : fs::directory_iterator(SuppliedData()))
+    if (entry.path().extension() == ".txt" && (prefix_table || entry.path().filename() != prefix_name))
+      fs::copy_file(entry.path(), work / entry.path().filename());
+}
+
 inline std::string ReadIfThere(const fs::path& file) {
   std::error_code ec;
   return fs::is_regular_file(file, ec) ? ReadBytes(file) : std::string();

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <string>
 #include <thread>
@@ -62,11 +63,10 @@ std::vector<int> Counts(const fs::path& log, const std::vector<std::string>& cal
 class SharedLog : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* tool : {"Xvfb", "xdotool"})
-      if (!OnPath(tool)) GTEST_SKIP() << tool << " is not installed (scripts/install-deps.sh installs it)";
+    if (const std::string tool = MissingDisplayTool(); !tool.empty())
+      GTEST_SKIP() << tool << " is not installed (scripts/install-deps.sh installs it)";
     fs::create_directories(home.path());
-    for (const auto& entry : fs::directory_iterator(SuppliedData()))
-      if (entry.path().extension() == ".txt") fs::copy_file(entry.path(), work.path() / entry.path().filename());
+    CopySuppliedTables(work.path(), true, "");
     WriteStationSettings(work.path());
     // A log of 20,000 contacts.
     std::string log;
@@ -79,13 +79,18 @@ class SharedLog : public ::testing::Test {
     WriteBytes(Log(), log);
   }
   fs::path Log() const { return work.path() / "log.txt"; }
-  // The program started on the log, its main window showing.
-  void Start(Program& program) {
-    ASSERT_TRUE(program.WaitForTraced("frmStationID")) << program.Trace() << program.Told();
-    ASSERT_TRUE(program.Keys("Setup Information", {"Return"}));
-    ASSERT_TRUE(program.WaitForTraced("MsgBox Open existing log?")) << program.Trace() << program.Told();
-    ASSERT_TRUE(program.Keys("Open existing log", {"Return"}));
-    ASSERT_TRUE(program.WaitForTraced("Outfrm")) << program.Trace() << program.Told();
+  // The program started on the log, its main window showing, on a display of its own.
+  Program& Start() {
+    display_ = std::make_unique<Display>();
+    EXPECT_FALSE(display_->name().empty()) << "Xvfb told no display";
+    program_ = std::make_unique<Program>(home.path(), work.path(), display_->name());
+    Program& program = *program_;
+    EXPECT_TRUE(program.WaitForTraced("frmStationID")) << program.Trace() << program.Told();
+    EXPECT_TRUE(program.Keys("Setup Information", {"Return"}));
+    EXPECT_TRUE(program.WaitForTraced("MsgBox Open existing log?")) << program.Trace() << program.Told();
+    EXPECT_TRUE(program.Keys("Open existing log", {"Return"}));
+    EXPECT_TRUE(program.WaitForTraced("Outfrm")) << program.Trace() << program.Told();
+    return program;
   }
   // The contact typed, and on the disk.
   void Contact(Program& program, const std::string& call) {
@@ -113,14 +118,13 @@ class SharedLog : public ::testing::Test {
 
   TempDir home;
   TempDir work;
+  std::unique_ptr<Display> display_;
+  std::unique_ptr<Program> program_;
 };
 
 TEST_F(SharedLog, ARecordAppendedBeforeAContactStaysThroughAnEditAndADelete) {
-  Display display;
-  ASSERT_FALSE(display.name().empty()) << "Xvfb told no display";
-  Program program(home.path(), work.path(), display.name());
-  Start(program);
-  if (HasFatalFailure()) return;
+  Program& program = Start();
+  if (HasFailure()) return;
   OtherAppends(Log(), FormatLogLine(OtherRecord("W9OTH")));
   Contact(program, "w1abc");
   Contact(program, "n2def");
@@ -138,11 +142,8 @@ TEST_F(SharedLog, ARecordAppendedBeforeAContactStaysThroughAnEditAndADelete) {
 }
 
 TEST_F(SharedLog, RecordsAppendedWhileTheLogIsRewrittenAreAllKept) {
-  Display display;
-  ASSERT_FALSE(display.name().empty()) << "Xvfb told no display";
-  Program program(home.path(), work.path(), display.name());
-  Start(program);
-  if (HasFatalFailure()) return;
+  Program& program = Start();
+  if (HasFailure()) return;
   Contact(program, "w1abc");
   Contact(program, "n2def");
   std::atomic<bool> stop{false};
@@ -170,11 +171,8 @@ TEST_F(SharedLog, RecordsAppendedWhileTheLogIsRewrittenAreAllKept) {
 }
 
 TEST_F(SharedLog, ARecordWrittenInTwoPiecesAroundAContactStaysWhole) {
-  Display display;
-  ASSERT_FALSE(display.name().empty()) << "Xvfb told no display";
-  Program program(home.path(), work.path(), display.name());
-  Start(program);
-  if (HasFatalFailure()) return;
+  Program& program = Start();
+  if (HasFailure()) return;
   const std::string record = FormatLogLine(OtherRecord("W9S0008"));
   const std::size_t cut = record.find("Erie");
   OtherAppends(Log(), record.substr(0, cut));
