@@ -94,12 +94,16 @@ struct WholeTry {
   bool again = false;  // log.txt changed while the new file was written: try again
 };
 
-// What was added to log.txt after `seen`, which it held when it was looked at: nothing when it
-// holds just that; `changed` when it holds anything else.
-std::string AddedSince(forms::Application& app, const std::string& seen, bool& changed) {
+// What was added to log.txt after `seen`, which it held when it was looked at (as `identity`):
+// nothing when it holds just that; `changed` when it holds anything else. An untouched file is
+// not read again.
+std::string AddedSince(forms::Application& app, const std::string& seen,
+                       const std::optional<io::FileIdentity>& identity, bool& changed) {
   changed = false;
   std::string now;
   const fs::path log = WorkingFile(app, kLogFileName);
+  if (const auto current = io::IdentifyFile(log); current && current == identity && current->size == seen.size())
+    return now;
   if (std::error_code ec; !fs::exists(log, ec)) {
     changed = !seen.empty();
     return now;
@@ -138,7 +142,7 @@ WholeTry TryWriteWhole(forms::Application& app, LogFileLock& lock, const LogFile
   LogStoreRace(app, LogStoreMoment::kBeforeRename);
   for (int look = 0; look < kMaxLooksBeforeRename; ++look) {
     bool changed = false;
-    const std::string more = AddedSince(app, seen, changed);
+    const std::string more = AddedSince(app, seen, look == 0 ? found.identity : std::nullopt, changed);
     if (changed) return {{}, true};
     if (more.empty()) break;
     if (result = replacement.Write(more); !result) return {result};
