@@ -115,6 +115,49 @@ std::string AddedSince(forms::Application& app, const std::string& seen,
   return now.substr(seen.size());
 }
 
+// The new file of a write of the whole log as it grows: its bytes, the lines of others among
+// them, and what log.txt held when it was last looked at.
+struct NewLogFile {
+  std::string text;
+  std::string added;
+  std::string seen;
+};
+
+// Carries into the new file what another program added to log.txt since it was examined, until
+// a look finds nothing more; false when it changed log.txt otherwise meanwhile.
+bool LookAgainBeforeRename(forms::Application& app, const LogFileFinding& found, io::Replacement& replacement,
+                           NewLogFile& file, io::FileResult& result) {
+  for (int look = 0; look < kMaxLooksBeforeRename; ++look) {
+    bool changed = false;
+    const std::string more = AddedSince(app, file.seen, look == 0 ? found.identity : std::nullopt, changed);
+    if (changed) return false;
+    if (more.empty()) break;
+    if (result = replacement.Write(more); !result) return true;
+    file.seen += more;
+    file.text += more;
+    file.added += more;
+  }
+  return true;
+}
+
+// After the rename: what the file replaced took after the last look (through the lock's
+// descriptor, when it is that file), and what the new one took since the rename.
+void TakeLateAdditions(LogFileLock& lock, const LogFileFinding& found, io::Replacement& replacement,
+                       NewLogFile& file) {
+  const std::optional<io::FileIdentity> replaced = lock.fd() >= 0 ? io::IdentifyOpenFile(lock.fd()) : std::nullopt;
+  if (replaced && found.identity && replaced->inode == found.identity->inode) {
+    std::string late;
+    if (io::ReadFrom(lock.fd(), file.seen.size(), late, kLogFileMaxBytes) && !late.empty() && replacement.Write(late)) {
+      replacement.Sync();
+      file.seen += late;
+    }
+  }
+  std::string tail;
+  io::ReadFrom(replacement.fd(), file.text.size(), tail, kLogFileMaxBytes);
+  file.text += tail;
+  file.added += tail;
+}
+
 // One try of WriteWhole. The new file is put in place only once a look at log.txt finds what
 // it held when it was examined, with what another program added meanwhile carried over into
 // the new file; what it then still adds to the file replaced is carried over after the rename.
@@ -123,57 +166,37 @@ WholeTry TryWriteWhole(forms::Application& app, LogFileLock& lock, const LogFile
   if (!check.result) return {check.result};
   LogFileLeft& left = app.State<LogFileLeft>();
   const LogStore& store = app.State<LogStore>();
+  NewLogFile file;
   // The lines others added stay after the log's records. When another program changed the
   // file otherwise, a line of theirs still unfinished is not written back: what became of it
   // is in the file found, which is kept.
-  std::string added = left.added;
-  if (!HoldsTheLog(found) && !EndsLine(added)) added.resize(added.find_last_of("\r\n") + 1);
-  const std::size_t kept = added.size();
-  added += AddedBytes(app, found);
+  file.added = left.added;
+  if (!HoldsTheLog(found) && !EndsLine(file.added)) file.added.resize(file.added.find_last_of("\r\n") + 1);
+  const std::size_t kept = file.added.size();
+  file.added += AddedBytes(app, found);
   // What others wrote to the files the store replaced goes before a line still unfinished.
-  added.insert(added.find_last_of("\r\n") + 1, lock.RetiredLines());
-  std::string seen = found.change == LogFileChange::kNone ? left.bytes : found.bytes;
-  std::string text = FormatLogText(store.Records, store.QSOCount);
-  text += added;
+  file.added.insert(file.added.find_last_of("\r\n") + 1, lock.RetiredLines());
+  file.seen = found.change == LogFileChange::kNone ? left.bytes : found.bytes;
+  file.text = FormatLogText(store.Records, store.QSOCount) + file.added;
   io::FileResult result;
   io::Replacement replacement(WorkingFile(app, kLogFileName), result);
-  if (result) result = replacement.Write(text);
+  if (result) result = replacement.Write(file.text);
   if (!result) return {result};
   LogStoreRace(app, LogStoreMoment::kBeforeRename);
-  for (int look = 0; look < kMaxLooksBeforeRename; ++look) {
-    bool changed = false;
-    const std::string more = AddedSince(app, seen, look == 0 ? found.identity : std::nullopt, changed);
-    if (changed) return {{}, true};
-    if (more.empty()) break;
-    if (result = replacement.Write(more); !result) return {result};
-    seen += more;
-    text += more;
-    added += more;
-  }
-  if (result = replacement.Commit(); !result) return {result};
+  if (!LookAgainBeforeRename(app, found, replacement, file, result)) return {{}, true};
+  if (result) result = replacement.Commit();
+  if (!result) return {result};
   LogStoreRace(app, LogStoreMoment::kAfterRename);
-  // What the file replaced took after the last look, and what the new one took since the rename.
-  if (lock.fd() >= 0 && found.identity && io::IdentifyOpenFile(lock.fd()) &&
-      io::IdentifyOpenFile(lock.fd())->inode == found.identity->inode) {
-    std::string late;
-    if (io::ReadFrom(lock.fd(), seen.size(), late, kLogFileMaxBytes) && !late.empty() && replacement.Write(late)) {
-      replacement.Sync();
-      seen += late;
-    }
-  }
-  std::string tail;
-  io::ReadFrom(replacement.fd(), text.size(), tail, kLogFileMaxBytes);
-  text += tail;
-  added += tail;
+  TakeLateAdditions(lock, found, replacement, file);
   left.identity = io::IdentifyOpenFile(replacement.fd());
   lock.TookRetiredLines();
-  lock.Replaced(replacement.TakeFd(), seen.size());
-  const std::string_view new_lines = std::string_view(added).substr(kept);
-  if (!new_lines.empty()) TellLogFileGrew(app, added);
+  lock.Replaced(replacement.TakeFd(), file.seen.size());
+  const std::string_view new_lines = std::string_view(file.added).substr(kept);
+  if (!new_lines.empty()) TellLogFileGrew(app, file.added);
   TellChangedLogFileReplaced(app, check);
   if (told != nullptr) *told = check.changed ? DescribeChangedLogFile(app, check) : DescribeAddedLines(app, new_lines);
-  left.bytes = std::move(text);
-  left.added = std::move(added);
+  left.bytes = std::move(file.text);
+  left.added = std::move(file.added);
   return {};
 }
 
