@@ -2,6 +2,7 @@
 
 #include "entry/entry_state.h"
 #include "logstore/log_file_changes.h"
+#include "logstore/log_file_lock.h"
 #include "logstore/log_store.h"
 #include "platform/forms/application.h"
 #include "platform/vb/text.h"
@@ -31,6 +32,7 @@ void RecountTallies(forms::Application& app) {
 }
 
 bool ReloadLogKeepingMemory(forms::Application& app) {
+  LogFileLock lock(app);  // no other program writes between the look and the load
   // The write that failed has told the operator, and its notice stands; writing again here
   // would tell it a second time, in a window that takes the keys typed after the first.
   bool loaded = !app.State<LogStore>().FileBehind;

@@ -5,6 +5,7 @@
 #include "logstore/log_copies.h"
 #include "logstore/log_file_changes.h"
 #include "logstore/log_file_format.h"
+#include "logstore/log_file_lock.h"
 #include "logstore/log_store.h"
 #include "logstore/log_write_errors.h"
 #include "platform/forms/application.h"
@@ -58,8 +59,8 @@ bool SaveBeforeErasing(forms::Application& app, const fs::path& log) {
   std::string bytes;
   if (store.FileBehind || !LogFileHoldsTheLog(app)) {
     // log.txt lacks what memory holds, or is no longer the log's file: the copy is of the log
-    // in memory.
-    bytes = FormatLogText(store.Records, store.QSOCount);
+    // in memory, and of the lines other programs added to log.txt.
+    bytes = FormatLogText(store.Records, store.QSOCount) + app.State<LogFileLeft>().added;
   } else if (std::error_code ec; !fs::exists(log, ec)) {
     return true;
   } else if (auto read = io::ReadFile(log, bytes, kLogFileMaxBytes); !read) {
@@ -100,6 +101,7 @@ void BackupLogFile(forms::Application& app) {
   // before the end (SecureLogBeforeEnd).
   if (store.FileBehind) return;
   std::string bytes;
+  LogFileLock lock(app);
   if (!io::ReadFile(WorkingFile(app, kLogFileName), bytes, kLogFileMaxBytes)) return;
   WriteBackupCopy(app, bytes);
 }
@@ -107,6 +109,7 @@ void BackupLogFile(forms::Application& app) {
 void StartNewLog(forms::Application& app) {
   if (vb::UCase(app.InputBox(kNewLogPrompt, kNewLogTitle, "")) != "YES") return;
   const fs::path log = WorkingFile(app, kLogFileName);
+  LogFileLock lock(app);
   if (!SaveBeforeErasing(app, log)) return;
   if (auto emptied = io::WriteFileAtomic(log, ""); !emptied) {
     ReportLogWriteFailure(app, LogWriteKind::Empty, log, emptied.error);

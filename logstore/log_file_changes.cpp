@@ -33,6 +33,12 @@ std::string WhatBecameOf(const std::string& log, LogFileChange change) {
   return log + " was changed by another program";
 }
 
+LogFileFinding Unchanged(const std::optional<io::FileIdentity>& now) {
+  LogFileFinding found;
+  found.identity = now;
+  return found;
+}
+
 }  // namespace
 
 void NoteLogFileLeft(forms::Application& app) {
@@ -54,8 +60,9 @@ LogFileFinding ExamineLogFile(forms::Application& app) {
   }
   // Another program's append between the store's write and its note leaves a length the
   // bytes noted do not have: such a file is read too.
-  if (now && *now == *left.identity && now->size == left.bytes.size()) return {};
+  if (now && *now == *left.identity && now->size == left.bytes.size()) return Unchanged(now);
   LogFileFinding found;
+  found.identity = now;
   std::error_code ec;
   if (!now && !fs::exists(log, ec)) {
     found.change = LogFileChange::kGone;
@@ -65,7 +72,7 @@ LogFileFinding ExamineLogFile(forms::Application& app) {
   if (found.read) {
     if (found.bytes == left.bytes) {
       left.identity = now;  // touched, its permissions changed, or saved again unchanged
-      return {};
+      return Unchanged(now);
     }
     if (found.bytes.size() > left.bytes.size() && found.bytes.starts_with(left.bytes)) {
       found.change = LogFileChange::kGrew;
@@ -83,7 +90,18 @@ LogFileFinding ExamineLogFile(forms::Application& app) {
   return found;
 }
 
-bool LogFileHoldsTheLog(forms::Application& app) { return HoldsTheLog(ExamineLogFile(app)); }
+bool LogFileHoldsTheLog(forms::Application& app) {
+  const LogFileFinding found = ExamineLogFile(app);
+  return HoldsTheLog(found) && !(found.change == LogFileChange::kGrew && EndsWithMark(app.State<LogFileLeft>().bytes));
+}
+
+bool EndsLine(std::string_view bytes) { return bytes.empty() || bytes.back() == '\n' || bytes.back() == '\r'; }
+
+bool OthersLineOpen(const LogFileLeft& left, std::string_view added) {
+  return !EndsLine(added.empty() ? std::string_view(left.added) : added);
+}
+
+bool EndsWithMark(std::string_view bytes) { return !bytes.empty() && bytes.back() == '\x1A'; }
 
 std::string_view AddedBytes(forms::Application& app, const LogFileFinding& found) {
   if (found.change != LogFileChange::kGrew) return {};
@@ -133,18 +151,19 @@ void TellChangedLogFileReplaced(forms::Application& app, const LogFileCheck& che
   app.State<Notices>().Set(kLogChangedNoticeSource, kLogChangedNotice, DescribeChangedLogFile(app, check));
 }
 
-std::string DescribeAddedLines(forms::Application& app, const LogFileFinding& found) {
-  const long lines = CountLines(AddedBytes(app, found));
+std::string DescribeAddedLines(forms::Application& app, std::string_view added) {
+  const long lines = CountLines(added);
   if (lines == 0) return {};
   return WorkingFile(app, kLogFileName).string() + " grew: another program added " + std::to_string(lines) +
          (lines == 1 ? " line at its end, which stays" : " lines at its end, which stay") +
          " in the file after the log's contacts.";
 }
 
-void TellLogFileGrew(forms::Application& app, const LogFileFinding& found) {
-  const long lines = CountLines(AddedBytes(app, found));
+void TellLogFileGrew(forms::Application& app, std::string_view added) {
+  const long lines = CountLines(added);
+  if (lines == 0) return;
   app.State<Notices>().Set(kLogGrewNoticeSource, kLogGrewNotice,
-                           DescribeAddedLines(app, found) + "  " + (lines == 1 ? "It is" : "They are") +
+                           DescribeAddedLines(app, added) + "  " + (lines == 1 ? "It is" : "They are") +
                                " read into the log at the next band or mode change.");
 }
 

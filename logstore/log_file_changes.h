@@ -29,11 +29,17 @@ namespace ks {
 struct LogFileLeft {
   std::optional<io::FileIdentity> identity;  // nothing before the first read or write
   std::string bytes;                         // what it held then
+  // The bytes other programs added to log.txt since the log was last read, in the order they
+  // came: the log in memory lacks them, so every write of the whole log puts them after the
+  // log's records, until a reload reads them into the log.
+  std::string added;
+  bool swept = false;  // the stale temporary files of an earlier run are removed
 };
 
 // Notes log.txt as it stands now as the file the log store left; LogFileLeft::bytes must
-// already hold what the read or write left in it. Called after each of the store's own
-// writes, so that their change times are never taken for another program's.
+// already hold what the read left in it. The store's own writes note the file they wrote as
+// it stood right after the write, so that their change times are never taken for another
+// program's, nor another program's write in between for theirs.
 void NoteLogFileLeft(forms::Application& app);
 
 enum class LogFileChange {
@@ -50,6 +56,7 @@ struct LogFileFinding {
   LogFileChange change = LogFileChange::kNone;
   std::string bytes;      // what log.txt holds now, when it had to be read to tell
   io::FileResult read;    // failed when it could not be read
+  std::optional<io::FileIdentity> identity;  // log.txt as it was looked at
 };
 
 // Examines log.txt. Before the store's first read or write has noted a file, what stands there
@@ -61,11 +68,24 @@ LogFileFinding ExamineLogFile(forms::Application& app);
 inline bool HoldsTheLog(const LogFileFinding& found) {
   return found.change == LogFileChange::kNone || found.change == LogFileChange::kGrew;
 }
+// The same for log.txt as it stands, and a reload may read it as it stands: not when lines
+// were added after an old DOS editor's end-of-file mark, which would then stand inside the
+// log (a write of the whole log puts them after the log's records without it).
 bool LogFileHoldsTheLog(forms::Application& app);
 
 // The bytes another program added after the log in a file that grew, without an old DOS
 // editor's end-of-file mark after them (a line put after that mark would be inside the log).
 std::string_view AddedBytes(forms::Application& app, const LogFileFinding& found);
+
+// Whether `bytes` end with a line end (or are empty): a line put after them is a line of
+// its own.
+bool EndsLine(std::string_view bytes);
+// Whether the last line of log.txt is another program's that it has not finished writing
+// (no line end after it yet): `added` is what it added since the store's last look. A line
+// of the log's put after it now would be spliced into it.
+bool OthersLineOpen(const LogFileLeft& left, std::string_view added);
+// Whether `bytes` end with an old DOS editor's end-of-file mark (Ctrl-Z).
+bool EndsWithMark(std::string_view bytes);
 
 // What the check before a write of the whole log found.
 struct LogFileCheck {
@@ -89,13 +109,15 @@ std::string DescribeChangedLogFile(forms::Application& app, const LogFileCheck& 
 // kLogChangedNoticeSource, with the copy kept, which stands until a new log is started.
 void TellChangedLogFileReplaced(forms::Application& app, const LogFileCheck& check);
 
-// The lines another program added at the end of log.txt were kept there: says so in the
-// notice of kLogGrewNoticeSource, which stands until a reload reads them into the log.
-void TellLogFileGrew(forms::Application& app, const LogFileFinding& found);
+// The lines other programs added at the end of log.txt (`added`, all of them since the last
+// reload) were kept there: says so in the notice of kLogGrewNoticeSource, which stands until a
+// reload reads them into the log.
+void TellLogFileGrew(forms::Application& app, std::string_view added);
 // How many lines `added` holds (the last one counted though no line end follows it).
 long CountLines(std::string_view added);
-// What became of the lines another program added, in a line; empty when it added none.
-std::string DescribeAddedLines(forms::Application& app, const LogFileFinding& found);
+// What became of the lines `added` that another program added, in a line; empty when it
+// added none.
+std::string DescribeAddedLines(forms::Application& app, std::string_view added);
 
 inline constexpr const char* kChangedLogPrefix = "changed-log-";
 inline constexpr const char* kLogChangedNoticeSource = "log.txt changed";

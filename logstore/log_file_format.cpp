@@ -161,11 +161,13 @@ LogParseResult ParseLogText(std::string_view bytes, std::vector<LogRecord>& reco
   }
   if (bytes.ends_with(kDosEndOfFile)) bytes.remove_suffix(1);
   vb::LineScanner scanner(bytes);
+  scanner.KeepLoneCrInText();
   std::size_t foreign = NextForeignByte(bytes, 0);
   for (;;) {
     scanner.SkipBlankLines();
     if (const std::size_t after = AfterDosEndOfFile(bytes, scanner.Position()); after != scanner.Position()) {
       scanner = vb::LineScanner(bytes, after);
+      scanner.KeepLoneCrInText();
       continue;
     }
     if (scanner.AtEnd()) return result;

@@ -8,6 +8,7 @@
 #include "logstore/log_copies.h"
 #include "logstore/log_file_changes.h"
 #include "logstore/log_file_format.h"
+#include "logstore/log_file_lock.h"
 #include "logstore/log_store.h"
 #include "platform/forms/application.h"
 #include "platform/io/environment.h"
@@ -110,18 +111,21 @@ struct Rescue {
 };
 
 Rescue RescueLog(forms::Application& app) {
+  LogFileLock lock(app);
   const LogStore& store = app.State<LogStore>();
   const std::string log_name = WorkingFile(app, kLogFileName).string();
   // A log.txt that another program moved, replaced, cut short or changed lacks the log too;
   // one that grew holds it, with the other program's lines after it.
-  if (const LogFileFinding found = ExamineLogFile(app); !store.FileBehind && HoldsTheLog(found))
-    return {Outcome::kOnDisk, {}, OnDiskLine(store, log_name, "is in", DescribeAddedLines(app, found))};
+  // Lines another program wrote to a file the store replaced go to log.txt before the end too.
+  if (const LogFileFinding found = ExamineLogFile(app);
+      !store.FileBehind && HoldsTheLog(found) && lock.RetiredLines().empty())
+    return {Outcome::kOnDisk, {}, OnDiskLine(store, log_name, "is in", DescribeAddedLines(app, AddedBytes(app, found)))};
   const long unwritten = UnwrittenContacts(store);
   Refusal log{log_name, {}};
   if (std::string found; WriteWholeLog(app, log.reason, &found))
     return {Outcome::kOnDisk, {}, OnDiskLine(store, log_name, "has been written to", found), true};
   RescuedLog& rescued = app.State<RescuedLog>();
-  std::string bytes = FormatLogText(store.Records, store.QSOCount);
+  std::string bytes = FormatLogText(store.Records, store.QSOCount) + app.State<LogFileLeft>().added;
   if (!rescued.bytes.empty() && rescued.bytes == bytes) return {Outcome::kRescued, {}, rescued.line};
   std::vector<Refusal> tried;
   if (const std::optional<fs::path> copy = WriteUnwrittenLog(app, bytes, tried)) {

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "logstore/log_file_changes.h"
 #include "logstore/log_file_format.h"
+#include "logstore/log_file_lock.h"
 #include "logstore/log_write_errors.h"
 #include "platform/forms/application.h"
 #include "platform/io/files.h"
@@ -18,6 +22,8 @@ namespace {
 
 constexpr const char* kLoadErrorText = "Error opening file.";
 constexpr const char* kLoadErrorTitle = "File Error";
+constexpr const char* kOthersLineOpen =
+    "another program is writing a line at its end; the contact is written after that line once it is whole";
 
 void ResetTallies(forms::Application& app) {
   LogStore& store = app.State<LogStore>();
@@ -59,7 +65,6 @@ enum class Telling { Box, NoticeOnly };
 bool Settle(forms::Application& app, const io::FileResult& result, LogWriteKind kind, Telling telling) {
   LogStore& store = app.State<LogStore>();
   if (result) {
-    NoteLogFileLeft(app);
     if (kind == LogWriteKind::Rewrite) store.FileBehind = false;
     if (!store.FileBehind) {
       store.FileQSOCount = store.QSOCount;
@@ -77,28 +82,190 @@ bool Settle(forms::Application& app, const io::FileResult& result, LogWriteKind 
   return false;
 }
 
-// Writes the log in memory in place of log.txt, as `found` found it. Lines that another
-// program added at its end stay after the log's records. When another program changed it
-// otherwise, what stands there is kept first, and is not written over when it cannot be.
-// `told`, when given, receives what another program had done to the file and what became of
-// it, in a line (empty when it had done nothing).
-io::FileResult WriteWhole(forms::Application& app, const LogFileFinding& found, std::string* told = nullptr) {
-  const LogFileCheck check = KeepChangedLogFile(app, found);
-  if (!check.result) return check.result;
-  const LogStore& store = app.State<LogStore>();
-  std::string text = FormatLogText(store.Records, store.QSOCount);
-  const std::string_view added = AddedBytes(app, found);
-  text += added;
-  io::FileResult written = io::WriteFileAtomic(WorkingFile(app, kLogFileName), text);
-  if (!written) return written;
-  if (!added.empty()) TellLogFileGrew(app, found);
-  TellChangedLogFileReplaced(app, check);
-  if (told != nullptr) *told = check.changed ? DescribeChangedLogFile(app, check) : DescribeAddedLines(app, found);
-  app.State<LogFileLeft>().bytes = std::move(text);
-  return written;
+// How often a write of the whole log starts again when another program changes log.txt
+// otherwise than by adding to it while the new file is written.
+constexpr int kMaxWholeWriteTries = 3;
+// How often the look before the rename takes what another program goes on adding.
+constexpr int kMaxLooksBeforeRename = 8;
+
+// A write of the whole log, as far as one try took it.
+struct WholeTry {
+  io::FileResult result;
+  bool again = false;  // log.txt changed while the new file was written: try again
+};
+
+// What was added to log.txt after `seen`, which it held when it was looked at (as `identity`):
+// nothing when it holds just that; `changed` when it holds anything else. An untouched file is
+// not read again.
+std::string AddedSince(forms::Application& app, const std::string& seen,
+                       const std::optional<io::FileIdentity>& identity, bool& changed) {
+  changed = false;
+  std::string now;
+  const fs::path log = WorkingFile(app, kLogFileName);
+  if (const auto current = io::IdentifyFile(log); current && current == identity && current->size == seen.size())
+    return now;
+  if (std::error_code ec; !fs::exists(log, ec)) {
+    changed = !seen.empty();
+    return now;
+  }
+  if (!io::ReadFile(log, now, kLogFileMaxBytes) || !now.starts_with(seen)) {
+    changed = true;
+    return {};
+  }
+  return now.substr(seen.size());
 }
 
-io::FileResult WriteWhole(forms::Application& app) { return WriteWhole(app, ExamineLogFile(app)); }
+// The new file of a write of the whole log as it grows: its bytes, the lines of others among
+// them, and what log.txt held when it was last looked at.
+struct NewLogFile {
+  std::string text;
+  std::string added;
+  std::string seen;
+};
+
+// Carries into the new file what another program added to log.txt since it was examined, until
+// a look finds nothing more; false when it changed log.txt otherwise meanwhile.
+bool LookAgainBeforeRename(forms::Application& app, const LogFileFinding& found, io::Replacement& replacement,
+                           NewLogFile& file, io::FileResult& result) {
+  for (int look = 0; look < kMaxLooksBeforeRename; ++look) {
+    bool changed = false;
+    const std::string more = AddedSince(app, file.seen, look == 0 ? found.identity : std::nullopt, changed);
+    if (changed) return false;
+    if (more.empty()) break;
+    if (result = replacement.Write(more); !result) return true;
+    file.seen += more;
+    file.text += more;
+    file.added += more;
+  }
+  return true;
+}
+
+// After the rename: what the file replaced took after the last look (through the lock's
+// descriptor, when it is that file), and what the new one took since the rename.
+void TakeLateAdditions(LogFileLock& lock, const LogFileFinding& found, io::Replacement& replacement,
+                       NewLogFile& file) {
+  const std::optional<io::FileIdentity> replaced = lock.fd() >= 0 ? io::IdentifyOpenFile(lock.fd()) : std::nullopt;
+  if (replaced && found.identity && replaced->inode == found.identity->inode) {
+    std::string late;
+    if (io::ReadFrom(lock.fd(), file.seen.size(), late, kLogFileMaxBytes) && !late.empty() && replacement.Write(late)) {
+      replacement.Sync();
+      file.seen += late;
+    }
+  }
+  std::string tail;
+  io::ReadFrom(replacement.fd(), file.text.size(), tail, kLogFileMaxBytes);
+  file.text += tail;
+  file.added += tail;
+}
+
+// One try of WriteWhole. The new file is put in place only once a look at log.txt finds what
+// it held when it was examined, with what another program added meanwhile carried over into
+// the new file; what it then still adds to the file replaced is carried over after the rename.
+WholeTry TryWriteWhole(forms::Application& app, LogFileLock& lock, const LogFileFinding& found, std::string* told) {
+  const LogFileCheck check = KeepChangedLogFile(app, found);
+  if (!check.result) return {check.result};
+  LogFileLeft& left = app.State<LogFileLeft>();
+  const LogStore& store = app.State<LogStore>();
+  NewLogFile file;
+  // The lines others added stay after the log's records. When another program changed the
+  // file otherwise, a line of theirs still unfinished is not written back: what became of it
+  // is in the file found, which is kept.
+  file.added = left.added;
+  if (!HoldsTheLog(found) && !EndsLine(file.added)) file.added.resize(file.added.find_last_of("\r\n") + 1);
+  const std::size_t kept = file.added.size();
+  file.added += AddedBytes(app, found);
+  // What others wrote to the files the store replaced goes before a line still unfinished.
+  file.added.insert(file.added.find_last_of("\r\n") + 1, lock.RetiredLines());
+  file.seen = found.change == LogFileChange::kNone ? left.bytes : found.bytes;
+  file.text = FormatLogText(store.Records, store.QSOCount) + file.added;
+  io::FileResult result;
+  io::Replacement replacement(WorkingFile(app, kLogFileName), result);
+  if (result) result = replacement.Write(file.text);
+  if (!result) return {result};
+  LogStoreRace(app, LogStoreMoment::kBeforeRename);
+  if (!LookAgainBeforeRename(app, found, replacement, file, result)) return {{}, true};
+  if (result) result = replacement.Commit();
+  if (!result) return {result};
+  LogStoreRace(app, LogStoreMoment::kAfterRename);
+  TakeLateAdditions(lock, found, replacement, file);
+  left.identity = io::IdentifyOpenFile(replacement.fd());
+  lock.TookRetiredLines();
+  lock.Replaced(replacement.TakeFd(), file.seen.size());
+  const std::string_view new_lines = std::string_view(file.added).substr(kept);
+  if (!new_lines.empty()) TellLogFileGrew(app, file.added);
+  TellChangedLogFileReplaced(app, check);
+  if (told != nullptr) *told = check.changed ? DescribeChangedLogFile(app, check) : DescribeAddedLines(app, new_lines);
+  left.bytes = std::move(file.text);
+  left.added = std::move(file.added);
+  return {};
+}
+
+// Writes the log in memory in place of log.txt, as `found` found it. Lines that other
+// programs added at its end stay after the log's records, those added while it is written
+// included. When another program changed it otherwise, what stands there is kept first, and
+// is not written over when it cannot be. `told`, when given, receives what another program had
+// done to the file and what became of it, in a line (empty when it had done nothing).
+io::FileResult WriteWhole(forms::Application& app, LogFileLock& lock, LogFileFinding found,
+                          std::string* told = nullptr) {
+  for (int tries = 1;; ++tries) {
+    const WholeTry tried = TryWriteWhole(app, lock, found, told);
+    if (!tried.again) return tried.result;
+    if (tries == kMaxWholeWriteTries)
+      return io::FileResult::Failure("another program kept changing the file while the log was written to it");
+    found = ExamineLogFile(app);
+  }
+}
+
+// Reads the bytes of log.txt from `from` to `to`.
+std::string ReadBetween(forms::Application& app, std::uint64_t from, std::uint64_t to) {
+  int fd = -1;
+  std::string bytes;
+  if (!io::OpenRegularFile(WorkingFile(app, kLogFileName), O_RDONLY, fd)) return bytes;
+  io::ReadFrom(fd, from, bytes, kLogFileMaxBytes);
+  ::close(fd);
+  bytes.resize(std::min<std::size_t>(bytes.size(), static_cast<std::size_t>(to - from)));
+  return bytes;
+}
+
+// Takes the contact's line (`length` bytes from `start`, its line end included) back out of
+// log.txt when nothing came after it, so that the line it was put after, another program's
+// unfinished one, is whole again once that program ends it; the contact waits in memory.
+void TakeBackLine(forms::Application& app, std::uint64_t start, std::uint64_t length) {
+  const fs::path log = WorkingFile(app, kLogFileName);
+  const std::optional<io::FileIdentity> now = io::IdentifyFile(log);
+  LogFileLeft& left = app.State<LogFileLeft>();
+  if (!now || now->size != start + length || left.bytes.size() != start + length) return;
+  std::error_code ec;
+  fs::resize_file(log, start, ec);
+  if (ec) return;
+  left.bytes.resize(start);
+  left.identity = io::IdentifyFile(log);
+}
+
+// Appends record QSOCount after the bytes of log.txt that `left` notes; true once it is on the
+// disk. What another program added between the look and the write is taken into the note,
+// as the lines it added. A line of its own that was unfinished then, with the contact's
+// line put after it, is made whole again at once by a write of the whole log.
+bool AppendNoted(forms::Application& app, LogFileLock& lock, io::FileResult& result) {
+  LogFileLeft& left = app.State<LogFileLeft>();
+  const LogStore& store = app.State<LogStore>();
+  const std::string line = FormatLogLine(store.Records[static_cast<std::size_t>(store.QSOCount)]);
+  LogStoreRace(app, LogStoreMoment::kBeforeAppend);
+  io::AppendedLine where;
+  result = io::AppendLineDurable(WorkingFile(app, kLogFileName), line, &where);
+  if (!result) return false;
+  std::string between;
+  if (where.start > left.bytes.size()) between = ReadBetween(app, left.bytes.size(), where.start);
+  if (where.start != left.bytes.size() + between.size()) where.after = io::FileIdentity{};  // cut meanwhile: read it again
+  left.bytes.append(between).append(where.line_end).append(line);
+  left.added += between;
+  left.identity = where.after;
+  if (!between.empty()) TellLogFileGrew(app, left.added);
+  if (EndsLine(between)) return true;
+  result = WriteWhole(app, lock, ExamineLogFile(app));
+  if (!result) TakeBackLine(app, where.start, left.bytes.size() - where.start);
+  return false;
+}
 
 }  // namespace
 
@@ -111,6 +278,11 @@ LogRecord& LogStore::Record(long slot) {
 void LoadLogFile(forms::Application& app) {
   LogStore& store = app.State<LogStore>();
   LogReadBuffer& buffer = app.State<LogReadBuffer>();
+  LogFileLock lock(app);
+  if (LogFileLeft& left = app.State<LogFileLeft>(); !left.swept) {
+    RemoveStaleLogTemporaries(app);
+    left.swept = true;
+  }
   FileReport report = ReadWholeFile(WorkingFile(app, kLogFileName), buffer.bytes, kLogFileMaxBytes);
   if (!report) return FailLoad(app, report);
   // A fault must leave the log in memory as it was, on every road that reloads: the file is
@@ -134,6 +306,8 @@ void LoadLogFile(forms::Application& app) {
   store.Records.resize(static_cast<std::size_t>(parsed.count) + 1);
   // The bytes read are the file's as the store leaves it; the ones they replace take the next read.
   std::swap(app.State<LogFileLeft>().bytes, buffer.bytes);
+  app.State<LogFileLeft>().added.clear();
+  LogStoreRace(app, LogStoreMoment::kAfterRead);
   NoteLogFileLeft(app);
   app.State<Notices>().Set(kLogNoticeSource, "");
   app.State<Notices>().Set(kLogGrewNoticeSource, "");  // the lines added are in the log now
@@ -143,38 +317,43 @@ void LoadLogFile(forms::Application& app) {
 bool AppendLogRecord(forms::Application& app) {
   LogStore& store = app.State<LogStore>();
   if (store.QSOCount < 1) return true;  // no record to add
-  // After a failed write the file lacks more than this one record: write it all. So is a file
-  // that another program moved, replaced, cut short or changed in place, which lacks the log's
-  // records (what it holds is kept as a copy); and a file that ends in an old DOS editor's
-  // end-of-file mark, which a line after it would leave inside the log: the log in memory is
-  // the file's records, and the mark goes.
+  store.Record(store.QSOCount);
+  LogFileLock lock(app);
   LogFileFinding found = ExamineLogFile(app);
   LogFileLeft& left = app.State<LogFileLeft>();
   const bool grew = found.change == LogFileChange::kGrew;
-  const std::string_view now = grew ? std::string_view(found.bytes) : std::string_view(left.bytes);
-  if (store.FileBehind || !HoldsTheLog(found) || (!now.empty() && now.back() == '\x1A'))
-    return Settle(app, WriteWhole(app, found), LogWriteKind::Rewrite, Telling::NoticeOnly);
+  // The contact waits, as after a failed write, while another program's line at the end of
+  // log.txt is unfinished: it is written once that line is whole (or by an edit, a delete
+  // or the end, which put it before that line).
+  if (OthersLineOpen(left, AddedBytes(app, found)))
+    return Settle(app, io::FileResult::Failure(kOthersLineOpen), LogWriteKind::Append, Telling::NoticeOnly);
+  // After a failed write the file lacks more than this one record: write it all. So is a file
+  // that another program moved, replaced, cut short or changed in place, which lacks the log's
+  // records (what it holds is kept as a copy); and a file with an old DOS editor's end-of-file
+  // mark after the log, which a line after it would leave inside the log: the log in memory
+  // is the file's records, and the mark goes.
+  if (store.FileBehind || !HoldsTheLog(found) || EndsWithMark(left.bytes) || (grew && EndsWithMark(found.bytes)))
+    return Settle(app, WriteWhole(app, lock, std::move(found)), LogWriteKind::Rewrite, Telling::NoticeOnly);
   // Lines another program added stay where they are, and the record goes after them, on a
   // line of its own even when their last line has no line end.
-  const std::string line = FormatLogLine(store.Record(store.QSOCount));
-  const std::string_view line_end = io::LineEndBefore(now);
-  const io::FileResult appended = io::AppendLineDurable(WorkingFile(app, kLogFileName), line);
-  if (appended) {
-    if (grew) {
-      TellLogFileGrew(app, found);
-      left.bytes = std::move(found.bytes);
-    }
-    left.bytes.append(line_end).append(line);
+  if (grew) {
+    left.added += AddedBytes(app, found);
+    left.bytes = std::move(found.bytes);
+    TellLogFileGrew(app, left.added);
   }
-  return Settle(app, appended, LogWriteKind::Append, Telling::NoticeOnly);
+  io::FileResult result;
+  if (AppendNoted(app, lock, result)) return Settle(app, result, LogWriteKind::Append, Telling::NoticeOnly);
+  return Settle(app, result, result ? LogWriteKind::Rewrite : LogWriteKind::Append, Telling::NoticeOnly);
 }
 
 bool RewriteLogFile(forms::Application& app) {
-  return Settle(app, WriteWhole(app), LogWriteKind::Rewrite, Telling::Box);
+  LogFileLock lock(app);
+  return Settle(app, WriteWhole(app, lock, ExamineLogFile(app)), LogWriteKind::Rewrite, Telling::Box);
 }
 
 bool WriteWholeLog(forms::Application& app, std::string& error, std::string* told) {
-  const io::FileResult written = WriteWhole(app, ExamineLogFile(app), told);
+  LogFileLock lock(app);
+  const io::FileResult written = WriteWhole(app, lock, ExamineLogFile(app), told);
   error = written.error;
   return Settle(app, written, LogWriteKind::Rewrite, Telling::NoticeOnly);
 }

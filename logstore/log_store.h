@@ -123,8 +123,9 @@ bool WriteWholeLog(forms::Application& app, std::string& error, std::string* tol
 bool IsTheLogFile(forms::Application& app, const std::filesystem::path& path);
 inline constexpr const char* kIsTheLogReason = "It is the contest log; choose another name";
 
-// One record as its line of log.txt (CR LF included). Double quotes and line ends inside its
-// texts are dropped, so the line reads back as one record whatever memory held.
+// One record as its line of log.txt (CR LF included). Double quotes, LFs, NULs and Ctrl-Zs
+// inside its texts are dropped, so the line reads back as one record whatever memory held; a
+// CR is kept, which the reader takes for a byte of its text.
 std::string FormatLogLine(const LogRecord& record);
 
 }  // namespace ks

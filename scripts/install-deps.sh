@@ -11,7 +11,8 @@ set -euo pipefail
 packages=(cmake g++ make libasound2-dev libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev libgl-dev
           fonts-liberation fonts-liberation2 locales pulseaudio libasound2-plugins xvfb xdotool openbox x11-utils
           python3)
-# librapidcheck-dev: the property tests' random cases, shrunk on failure (tests/rig).
+# librapidcheck-dev: the property tests' random cases and sequences, shrunk on failure
+# (cmake/RapidCheck.cmake).
 packages+=(librapidcheck-dev)
 # qt6-base-private-dev: Qt's window-system event hook, through which each key goes to the window
 # that has the program's keyboard at its turn (platform/qt/key_turns.h).

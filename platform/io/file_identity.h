@@ -23,5 +23,7 @@ struct FileIdentity {
 // The identity of the regular file at `path` (the file a symbolic link points at); nothing when
 // there is none, it is no regular file or it cannot be examined.
 std::optional<FileIdentity> IdentifyFile(const std::filesystem::path& path);
+// The identity of the regular file open at `fd`.
+std::optional<FileIdentity> IdentifyOpenFile(int fd);
 
 }  // namespace ks::io

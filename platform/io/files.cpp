@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <random>
+#include <utility>
 
 #include "platform/io/text_encoding.h"
 
@@ -23,7 +24,7 @@ bool EqualNoCase(const std::string& a, const std::string& b) {
 }
 
 // Writes all of `bytes` to an open descriptor.
-bool WriteAll(int fd, const std::string& bytes) {
+bool WriteAll(int fd, std::string_view bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -184,34 +185,79 @@ FileResult ReadTextFile(const fs::path& path, std::string& bytes, std::size_t ma
   return read;
 }
 
-FileResult WriteFileAtomic(const fs::path& path, const std::string& bytes) {
-  fs::path target;
-  if (auto followed = FollowLinks(path, target); !followed) return followed;
-  const fs::path folder = target.parent_path();
-  const fs::path temp = folder / TempNameBeside(target);
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) return FileResult::Failure(ErrorText(errno));
-  KeepOwnerAndMode(fd, target);
-  if (!WriteAll(fd, bytes) || ::fsync(fd) != 0) {
-    const int err = errno;
-    ::close(fd);
-    ::unlink(temp.c_str());
-    return FileResult::Failure(ErrorText(err));
+Replacement::Replacement(const fs::path& path, FileResult& result) {
+  if (result = FollowLinks(path, target_); !result) return;
+  temp_ = target_.parent_path() / TempNameBeside(target_);
+  fd_ = ::open(temp_.c_str(), O_RDWR | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd_ < 0) {
+    result = FileResult::Failure(ErrorText(errno));
+    return;
   }
-  if (::close(fd) != 0 || ::rename(temp.c_str(), target.c_str()) != 0) {
-    const int err = errno;
-    ::unlink(temp.c_str());
-    return FileResult::Failure(ErrorText(err));
-  }
-  SyncFolder(folder);
+  KeepOwnerAndMode(fd_, target_);
+}
+
+Replacement::~Replacement() {
+  if (fd_ >= 0) ::close(fd_);
+  if (!committed_ && !temp_.empty()) ::unlink(temp_.c_str());
+}
+
+FileResult Replacement::Write(std::string_view bytes) {
+  if (fd_ < 0 || WriteAll(fd_, bytes)) return fd_ < 0 ? FileResult::Failure(ErrorText(EBADF)) : FileResult{};
+  return FileResult::Failure(ErrorText(errno));
+}
+
+FileResult Replacement::Sync() {
+  if (fd_ >= 0 && ::fsync(fd_) == 0) return {};
+  return FileResult::Failure(ErrorText(fd_ < 0 ? EBADF : errno));
+}
+
+FileResult Replacement::Commit() {
+  if (FileResult synced = Sync(); !synced) return synced;
+  if (::rename(temp_.c_str(), target_.c_str()) != 0) return FileResult::Failure(ErrorText(errno));
+  committed_ = true;
+  SyncFolder(target_.parent_path());
   return {};
+}
+
+int Replacement::TakeFd() { return std::exchange(fd_, -1); }
+
+bool IsTemporaryBeside(const std::string& name, const std::string& file) {
+  const std::string prefix = file + ".tmp";
+  if (!name.starts_with(prefix) || name.size() == prefix.size() || name.size() > prefix.size() + 6) return false;
+  return name.find_first_not_of("0123456789", prefix.size()) == std::string::npos;
+}
+
+FileResult WriteFileAtomic(const fs::path& path, const std::string& bytes) {
+  FileResult result;
+  Replacement replacement(path, result);
+  if (result) result = replacement.Write(bytes);
+  if (result) result = replacement.Commit();
+  return result;
+}
+
+FileResult ReadFrom(int fd, std::uint64_t offset, std::string& bytes, std::size_t max_bytes) {
+  bytes.clear();
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t n = ::pread(fd, buffer, sizeof buffer, static_cast<off_t>(offset + bytes.size()));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return FileResult::Failure(ErrorText(errno));
+    }
+    if (n == 0) return {};
+    bytes.append(buffer, static_cast<std::size_t>(n));
+    if (bytes.size() > max_bytes) {
+      bytes.clear();
+      return FileResult::Failure(kFileTooLarge);
+    }
+  }
 }
 
 namespace {
 
 // Appends `bytes` to an open descriptor, flushed, and closes it; a failure takes the file back
 // to its former length (`sized`, when known).
-FileResult AppendOpened(int fd, const struct stat* sized, const std::string& bytes) {
+FileResult AppendOpened(int fd, const struct stat* sized, const std::string& bytes, AppendedLine* where = nullptr) {
   if (!WriteAll(fd, bytes) || ::fsync(fd) != 0) {
     const int err = errno;
     if (sized != nullptr) {
@@ -220,6 +266,12 @@ FileResult AppendOpened(int fd, const struct stat* sized, const std::string& byt
     }
     ::close(fd);
     return FileResult::Failure(ErrorText(err));
+  }
+  if (where != nullptr) {
+    // With O_APPEND the write went to the end as it then was, and the offset is after it.
+    const off_t end = ::lseek(fd, 0, SEEK_CUR);
+    where->start = end >= static_cast<off_t>(bytes.size()) ? static_cast<std::uint64_t>(end) - bytes.size() : 0;
+    where->after = IdentifyOpenFile(fd);
   }
   if (::close(fd) != 0) return FileResult::Failure(ErrorText(errno));
   return {};
@@ -250,7 +302,7 @@ std::optional<char> LastByte(const fs::path& path) {
   return read ? std::optional<char>(last) : std::nullopt;
 }
 
-FileResult AppendLineDurable(const fs::path& path, const std::string& line) {
+FileResult AppendLineDurable(const fs::path& path, const std::string& line, AppendedLine* where) {
   int fd = -1;
   if (auto opened = OpenRegularFile(path, O_RDWR | O_CREAT | O_APPEND, fd); !opened) return opened;
   struct stat st {};
@@ -265,7 +317,9 @@ FileResult AppendLineDurable(const fs::path& path, const std::string& line) {
     ::close(fd);
     return FileResult::Failure(ErrorText(err));
   }
-  return AppendOpened(fd, &st, std::string(LineEndBefore(std::string_view(&last, 1))) + line);
+  const std::string_view line_end = LineEndBefore(std::string_view(&last, 1));
+  if (where != nullptr) where->line_end = line_end;
+  return AppendOpened(fd, &st, std::string(line_end) + line, where);
 }
 
 FileResult CopyFileReplacing(const fs::path& from, const fs::path& to, std::size_t max_bytes) {

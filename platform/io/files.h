@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/io/file_identity.h"
+
 namespace ks::io {
 
 namespace fs = std::filesystem;
@@ -74,6 +76,41 @@ FileResult ReadTextFile(const fs::path& path, std::string& bytes, std::size_t ma
 // symbolic link, the file it points at is replaced and the link stays.
 FileResult WriteFileAtomic(const fs::path& path, const std::string& bytes);
 
+// WriteFileAtomic in steps, for a writer that looks at the file it replaces between them: the
+// bytes written go to the temporary file, flushed and put in place of `path` by Commit. Left
+// uncommitted, the temporary file is removed. The temporary file is named after the file it
+// replaces, ".tmp" and up to six digits (IsTemporaryBeside).
+class Replacement {
+ public:
+  // Makes the temporary file beside `path` (a symbolic link's target); `result` says why not.
+  Replacement(const fs::path& path, FileResult& result);
+  ~Replacement();
+  Replacement(const Replacement&) = delete;
+  Replacement& operator=(const Replacement&) = delete;
+
+  // Adds `bytes` to the new file (also after Commit, when it is already in place).
+  FileResult Write(std::string_view bytes);
+  // Flushes the new file to the disk, puts it in place of the file it replaces (renamed
+  // over it) and flushes the folder. The descriptor stays open for the caller.
+  FileResult Commit();
+  // Flushes what was written since Commit.
+  FileResult Sync();
+  // The new file's descriptor (open for reading and appending; -1 when it could not be made).
+  int fd() const { return fd_; }
+  // Hands the descriptor to the caller, who closes it.
+  int TakeFd();
+
+ private:
+  fs::path target_;
+  fs::path temp_;
+  int fd_ = -1;
+  bool committed_ = false;
+};
+
+// Whether `name` is that of a temporary file that a replacement of the file named `file`
+// makes beside it.
+bool IsTemporaryBeside(const std::string& name, const std::string& file);
+
 // Appends `bytes` and flushes them to the disk before returning. A failed append leaves the
 // file at its former length. Only a regular file (made when missing) takes an append.
 FileResult AppendFileDurable(const fs::path& path, const std::string& bytes);
@@ -82,7 +119,18 @@ FileResult AppendFileDurable(const fs::path& path, const std::string& bytes);
 // and the last of them is no line end, LineEndBefore's CR LF goes first, so that the line
 // never joins the last line of a file saved without a line end after it. Flushed, and taken
 // back whole on failure, as AppendFileDurable.
-FileResult AppendLineDurable(const fs::path& path, const std::string& line);
+// `where`, when given, receives where in the file the bytes written begin, the line end put
+// before the line, and the file as it stood right after the write.
+struct AppendedLine {
+  std::uint64_t start = 0;
+  std::string_view line_end;
+  std::optional<FileIdentity> after;
+};
+FileResult AppendLineDurable(const fs::path& path, const std::string& line, AppendedLine* where = nullptr);
+
+// Reads the bytes of the open file `fd` from `offset` to its end (at most `max_bytes`) into
+// `bytes`.
+FileResult ReadFrom(int fd, std::uint64_t offset, std::string& bytes, std::size_t max_bytes);
 
 // The last byte of a regular file; nothing when it is empty, missing or cannot be read.
 std::optional<char> LastByte(const fs::path& path);

@@ -32,10 +32,11 @@ inline constexpr std::string_view kLineEnd = "\r\n";
 class LineWriter {
  public:
   LineWriter& Text(std::string_view text);
-  // A text of a line that is one record (of the log, of an export): a line end (CR or LF)
-  // inside it is dropped as well, since it would end the record there and leave the rest of
-  // it a line that reads as no record. So are a NUL and a Ctrl-Z, which readers of such a
-  // file take for the end of a text or of the file.
+  // A text of a line that is one record (of the log): an LF inside it is dropped as well,
+  // since it would end the record there and leave the rest of it a line that reads as no
+  // record. So are a NUL and a Ctrl-Z, which readers of such a file take for the end of a
+  // text or of the file. A CR is kept: with no LF after it, the log's reader takes it for a
+  // byte of the text (LineScanner::KeepLoneCrInText), so that it survives a rewrite.
   LineWriter& TextOnItsLine(std::string_view text);
   LineWriter& Int(long long value);
   LineWriter& Single(float value);

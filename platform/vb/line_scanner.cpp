@@ -23,6 +23,11 @@ void LineScanner::SkipSeparator() {
   if (c == '\r' && pos_ < bytes_.size() && bytes_[pos_] == '\n') ++pos_;
 }
 
+bool LineScanner::EndsTextLine(std::size_t at) const {
+  if (!lone_cr_in_text_ || bytes_[at] != '\r') return IsLineEnd(bytes_[at]);
+  return at + 1 >= bytes_.size() || bytes_[at + 1] == '\n';
+}
+
 bool LineScanner::OnlyBlanksRemain() const {
   for (std::size_t at = pos_; at < bytes_.size(); ++at)
     if (!IsBlank(bytes_[at])) return false;
@@ -51,7 +56,7 @@ bool LineScanner::Next(std::string_view& value, bool& quoted) {
   after_quote_ = {};
   if (quoted) {
     std::size_t stop = pos_ + 1;
-    while (stop < bytes_.size() && bytes_[stop] != '"' && !IsLineEnd(bytes_[stop])) ++stop;
+    while (stop < bytes_.size() && bytes_[stop] != '"' && !EndsTextLine(stop)) ++stop;
     unclosed_ = stop >= bytes_.size() || bytes_[stop] != '"';
     value = bytes_.substr(pos_ + 1, stop - pos_ - 1);
     const std::size_t after = unclosed_ ? stop : stop + 1;

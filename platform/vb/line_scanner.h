@@ -21,6 +21,13 @@ class LineScanner {
   // the text of a file it saves: it belongs to no value.
   explicit LineScanner(std::string_view bytes, std::size_t position = 0)
       : bytes_(bytes), pos_(position == 0 ? bytes.size() - io::WithoutByteOrderMark(bytes).size() : position) {}
+  // Inside a quoted text a CR that no LF follows is a byte of the text, not a line end (the
+  // log's rule: its writer keeps such a CR, and a line ends in LF or CR LF there). Outside a
+  // text a CR alone still ends a line.
+  LineScanner& KeepLoneCrInText() {
+    lone_cr_in_text_ = true;
+    return *this;
+  }
 
   bool AtEnd() const { return pos_ >= bytes_.size(); }
   // Whether nothing but blanks remains: what is left after a comma that no line end follows.
@@ -51,12 +58,14 @@ class LineScanner {
  private:
   std::size_t ValueEnd(std::size_t from) const;
   void SkipSeparator();
+  bool EndsTextLine(std::size_t at) const;
 
   std::string_view bytes_;
   std::size_t pos_ = 0;
   bool ended_line_ = true;
   bool unclosed_ = false;
   std::string_view after_quote_;
+  bool lone_cr_in_text_ = false;
 };
 
 }  // namespace ks::vb

@@ -12,7 +12,7 @@ void LineWriter::Quoted(std::string_view text, bool drop_line_ends) {
   Separate();
   line_ += '"';
   for (char c : text) {
-    if (c == '"' || (drop_line_ends && (c == '\r' || c == '\n' || c == '\0' || c == '\x1A'))) continue;
+    if (c == '"' || (drop_line_ends && (c == '\n' || c == '\0' || c == '\x1A'))) continue;
     line_ += c;
   }
   line_ += '"';

@@ -75,6 +75,8 @@ TEST_F(LogShared, LinesAnotherProgramAddsStayInLogTxtThroughEveryWriteAndAreRead
   };
   for (const Added& added : added_cases) {
     for (const Write& write : writes) {
+      // A contact waits while the other program's last line lacks its end (LogOthers tests it).
+      if (!added.line_end && write.appends) continue;
       SCOPED_TRACE(std::string(added.what) + " added, then " + write.what);
       LoadThreeAndLogOne();
       AppendBytes(LogPath(), added.Bytes());
@@ -96,7 +98,9 @@ TEST_F(LogShared, LinesAnotherProgramAddsStayInLogTxtThroughEveryWriteAndAreRead
       }
       EXPECT_TRUE(dialogs().message_boxes.empty()) << dialogs().message_boxes.front().text;
 
-      // The file is the log's: the next contact is an append, on a line of its own.
+      // The file is the log's: the next contact is an append, on a line of its own (once the
+      // other program's line is whole).
+      if (!added.line_end) AppendBytes(LogPath(), "\r\n");
       const std::string before = ReadLog();
       ASSERT_TRUE(Log(next_));
       EXPECT_TRUE(ReadLog().starts_with(before));

@@ -96,16 +96,21 @@ TEST_F(LogWrite, AnAppendBeginsALineOfItsOwnWhateverEndsTheFile) {
   }
 }
 
-// A text of memory may hold a line end (a spot's call cut from a frame of several lines, put
+// A line end inside a text (typed or pasted into a field that the entry keys do not filter,
 // in the call box): the record still goes to the file as one line, appended or rewritten, and
-// the log reads back with every record, that text without its line end. So do a NUL and a
-// Ctrl-Z, which the reader refuses inside a line.
+// the log reads back with every record, that text without its LF. So do a NUL and a Ctrl-Z,
+// which the reader refuses inside a line. A CR that no LF follows is a byte of the text, to the
+// reader as to the writer: it reads back, and a rewrite leaves the file byte for byte as it was.
 TEST_F(LogWrite, ALineEndInsideATextStaysOffTheFile) {
-  for (const std::string& end : {std::string("\r"), std::string("\n"), std::string("\r\n"), std::string(1, '\0'),
-                                std::string("\x1A")}) {
+  const struct {
+    std::string end;
+    std::string kept;
+  } cases[] = {{"\r", "\r"}, {"\n", ""}, {"\r\n", "\r"}, {std::string(1, '\0'), ""}, {"\x1A", ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.end));
     LogRecord odd = b_;
-    odd.LogCall = "K3" + end + "BBB";
-    odd.LogFrequency = "7.025" + end;
+    odd.LogCall = "K3" + c.end + "BBB";
+    odd.LogFrequency = "7.025" + c.end;
     fs::remove(LogPath());
     store() = LogStore{};
     ASSERT_TRUE(Log(a_));
@@ -114,8 +119,12 @@ TEST_F(LogWrite, ALineEndInsideATextStaysOffTheFile) {
     store() = LogStore{};
     ASSERT_FALSE(LoadEndsProgram()) << ReadLog();
     LogRecord read = b_;
-    read.LogFrequency = "7.025";
+    read.LogCall = "K3" + c.kept + "BBB";
+    read.LogFrequency = "7.025" + c.kept;
     EXPECT_EQ(InMemory(), (std::vector<LogRecord>{a_, read, c_})) << ReadLog();
+    const std::string written = ReadLog();
+    ASSERT_TRUE(RewriteLogFile(app()));
+    EXPECT_EQ(ReadLog(), written);
     store().Records[2] = odd;  // as the contact editor stores it
     ASSERT_TRUE(RewriteLogFile(app()));
     store() = LogStore{};

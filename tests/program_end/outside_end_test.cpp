@@ -22,6 +22,7 @@
 #include "logstore/log_file_format.h"
 #include "logstore/log_rescue.h"
 #include "logstore/prefix_table.h"
+#include "tests/program_end/real_program.h"
 #include "tests/program_end/spawned.h"
 #include "tests/support/files.h"
 #include "tests/support/small_disk.h"
@@ -33,145 +34,6 @@ namespace {
 namespace fs = std::filesystem;
 using std::chrono::seconds;
 
-bool OnPath(const std::string& program) {
-  return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-std::string ReadIfThere(const fs::path& file) {
-  std::error_code ec;
-  return fs::is_regular_file(file, ec) ? ReadBytes(file) : std::string();
-}
-
-// The calls of a log file in order; none when it does not read as a log.
-std::vector<std::string> CallsIn(const fs::path& file) {
-  std::vector<LogRecord> records(1);
-  const LogParseResult read = ParseLogText(ReadIfThere(file), records);
-  std::vector<std::string> calls;
-  if (!read.ok) return calls;
-  for (long i = 1; i <= read.count; ++i) calls.push_back(records[static_cast<std::size_t>(i)].LogCall);
-  return calls;
-}
-
-// A station outside the state, as its settings file says.
-void WriteStationSettings(const fs::path& work) {
-  std::string text;
-  for (const char* t : {"W3ABC", "PA", "USA", "EPA", "JOE", "SINGLE OP", "Lehigh", "ALLENTOWN", "CW", "20"})
-    text += std::string("\"") + t + "\"\r\n";
-  for (const char* v : {"5", "75.5", "40.6", "\"NA\"", "100", "40960", "255", "3600", "\"PA\"", "1", "0", "0",
-                        "\"None\"", "0", "1"})
-    text += std::string(v) + "\r\n";
-  WriteBytes(work / "QSOpref.txt", text);
-}
-
-// A virtual display of its own, its number taken from the server itself.
-class Display {
- public:
-  Display() {
-    int told[2];
-    if (::pipe(told) != 0) return;
-    server_ = std::make_unique<Spawned>(
-        std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(told[1]), "-screen", "0", "1366x768x24",
-                                 "-nolisten", "tcp"},
-        std::map<std::string, std::string>{}, fs::path(), fs::path(), told[1]);
-    ::close(told[1]);
-    std::string number;
-    char c;
-    while (::read(told[0], &c, 1) == 1 && c != '\n') number += c;
-    ::close(told[0]);
-    if (!number.empty()) name_ = ":" + number;
-  }
-  const std::string& name() const { return name_; }
-  // The server goes, as when the X server dies or the session's display is lost.
-  void Kill() { server_.reset(); }
-
- private:
-  std::unique_ptr<Spawned> server_;
-  std::string name_;
-};
-
-// The program in `work` on the account at `home`, on `display`.
-class Program {
- public:
-  Program(const fs::path& home, const fs::path& work, const std::string& display)
-      : trace_(home / "trace.txt"), err_(home / "stderr.txt"), display_(display) {
-    program_ = std::make_unique<Spawned>(
-        std::vector<std::string>{KEYSTONE_EXECUTABLE},
-        std::map<std::string, std::string>{{"HOME", home.string()},
-                                           {"DISPLAY", display},
-                                           {"QT_QPA_PLATFORM", "xcb"},
-                                           {"KEYSTONE_TRACE_FORMS", trace_.string()},
-                                           {"TZ", "EST5"},
-                                           {"USERPROFILE", ""},
-                                           {"XDG_DOCUMENTS_DIR", ""},
-                                           {"XDG_CONFIG_HOME", ""},
-                                           {"XDG_DATA_HOME", ""},
-                                           {"WAYLAND_DISPLAY", ""}},
-        work, err_);
-  }
-  Spawned& process() { return *program_; }
-  std::string Trace() const { return ReadIfThere(trace_); }
-  std::string Told() const { return ReadIfThere(err_); }
-  // How many times the trace holds `line`.
-  int Traced(const std::string& line) const {
-    const std::string trace = "\n" + Trace();
-    int times = 0;
-    for (std::size_t at = trace.find("\n" + line + "\n"); at != std::string::npos;
-         at = trace.find("\n" + line + "\n", at + 1))
-      ++times;
-    return times;
-  }
-  // Waits until the trace holds `line` `times` times.
-  bool WaitForTraced(const std::string& line, int times = 1) {
-    return Spawned::Until([&] { return Traced(line) >= times || !program_->Running(); }, seconds(60)) &&
-           Traced(line) >= times;
-  }
-  // Keys struck into the window titled `title` once it shows, as xdotool names them.
-  bool Keys(const std::string& title, const std::vector<std::string>& keys) {
-    // The keys go as struck keys (XTest) to the window with the focus, not as events sent to
-    // one window.
-    std::vector<std::string> strike{"xdotool", "key", "--delay", "20"};
-    strike.insert(strike.end(), keys.begin(), keys.end());
-    return Xdotool({"xdotool", "search", "--sync", "--onlyvisible", "--name", title, "windowfocus", "--sync"}) &&
-           Xdotool(strike);
-  }
-  // Waits until no window titled `title` shows.
-  bool WaitForGone(const std::string& title) {
-    return Spawned::Until([&] { return !Xdotool({"xdotool", "search", "--onlyvisible", "--name", title}); },
-                          seconds(60));
-  }
-  // Enter struck into the message box titled `title` once it shows, and the box gone.
-  bool Answer(const std::string& title) { return Keys(title, {"Return"}) && WaitForGone(title); }
-  bool Xdotool(const std::vector<std::string>& args) {
-    Spawned xdotool(args, {{"DISPLAY", display_}}, fs::path(), err_.parent_path() / "xdotool.txt");
-    return xdotool.Wait(seconds(60)) && WIFEXITED(xdotool.status()) && WEXITSTATUS(xdotool.status()) == 0;
-  }
-  // A contact typed into the entry line of the main window and ended by Enter.
-  bool TypeContact(const std::string& call, const std::string& serial) {
-    std::vector<std::string> keys;
-    for (const char c : call + " " + serial + " y ") keys.push_back(c == ' ' ? "space" : std::string(1, c));
-    keys.push_back("Return");
-    return Keys(kMainTitle, keys);
-  }
-  // The row `row` (1 the newest) of the recent-contacts list chosen by keys, and the button
-  // `tabs` tab stops after the list pressed by Enter: the entry line's four boxes and the
-  // list's switch come before the list, then Edit and Delete.
-  bool PressRowButton(int row, int tabs) {
-    std::vector<std::string> keys(5, "Tab");
-    keys.push_back("Home");
-    keys.insert(keys.end(), static_cast<std::size_t>(row - 1), "Down");
-    keys.insert(keys.end(), static_cast<std::size_t>(tabs), "Tab");
-    keys.push_back("Return");
-    return Keys(kMainTitle, keys);
-  }
-  static constexpr const char* kMainTitle = "Pennsylvania QSO Party";
-  static constexpr const char* kWriteError = "Log File Error";
-
- private:
-  fs::path trace_;
-  fs::path err_;
-  std::string display_;
-  std::unique_ptr<Spawned> program_;
-};
 
 // The second row of the recent contacts edited: its call's suffix typed anew in the editor,
 // Enter its Done. The first row, the newest contact, deleted. log.txt refuses both rewrites,
@@ -210,14 +72,12 @@ std::vector<std::string> ToldLines(const std::string& told) {
 class OutsideEnd : public ::testing::TestWithParam<EndCase> {
  protected:
   void SetUp() override {
-    for (const char* tool : {"Xvfb", "xdotool"})
-      if (!OnPath(tool)) GTEST_SKIP() << tool << " is not installed (scripts/install-deps.sh installs it)";
+    if (const std::string tool = MissingDisplayTool(); !tool.empty())
+      GTEST_SKIP() << tool << " is not installed (scripts/install-deps.sh installs it)";
     fs::create_directories(home.path());
     // The supplied tables, but for the prefix table, too large for the small disk (the
     // program finds it in its data folder), and an empty log.
-    for (const auto& entry : fs::directory_iterator(SuppliedData()))
-      if (entry.path().extension() == ".txt" && entry.path().filename() != kPrefixFileName)
-        fs::copy_file(entry.path(), work.path() / entry.path().filename());
+    CopySuppliedTables(work.path(), false, kPrefixFileName);
     WriteStationSettings(work.path());
   }
   void Run(const EndCase& c);

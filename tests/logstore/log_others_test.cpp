@@ -1,0 +1,248 @@
+// Where the log store's writes of log.txt meet another program's that takes no lock: lines it
+// added before a contact, lines it adds while the whole log is written, a record it writes in
+// two pieces, and its writes in the moments between the store's look at the file and its own
+// write. Every record of either side stays in log.txt, once and whole, and the file reloads.
+#include <gtest/gtest.h>
+#include <sys/file.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "logstore/log_file_changes.h"
+#include "logstore/log_file_format.h"
+#include "logstore/log_file_lock.h"
+#include "logstore/log_rescue.h"
+#include "startup/notices.h"
+#include "tests/logstore/changed_log_fixture.h"
+
+namespace ks::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class LogOthers : public ChangedLogFixture {
+ protected:
+  ~LogOthers() override { app().State<LogStoreRaces>() = {}; }
+  // Another program's write at `moment` of the store's next steps (once).
+  void AtMoment(LogStoreMoment moment, std::function<void()> write) {
+    app().State<LogStoreRaces>().at = [moment, write, done = false](LogStoreMoment now) mutable {
+      if (now != moment || done) return;
+      done = true;
+      write();
+    };
+  }
+  void ExpectNoCopyKept() {
+    EXPECT_FALSE(fs::exists(data() / kBackupFolderName)) << "a copy was kept: nothing was changed but added";
+    EXPECT_EQ(app().State<Notices>().Of(kLogChangedNoticeSource), "");
+  }
+  // Each record of `records` stands in log.txt exactly once, and the file reloads.
+  void ExpectOnceEachAndReloads(const std::vector<LogRecord>& records) {
+    const std::vector<LogRecord> on_disk = OnDisk();
+    for (const LogRecord& r : records)
+      EXPECT_EQ(std::count(on_disk.begin(), on_disk.end(), r), 1) << r.LogCall << "\n" << ReadLog();
+    EXPECT_EQ(on_disk.size(), records.size()) << ReadLog();
+    EXPECT_FALSE(LoadEndsProgram()) << ReadLog();
+  }
+  std::vector<LogRecord> Ours() { return InMemory(); }
+  LogRecord other_ = Contact("W9OTH", "Erie", 2);
+  LogRecord other2_ = Contact("W8OTH", "Blair", 2);
+};
+
+std::vector<LogRecord> Plus(std::vector<LogRecord> a, const std::vector<LogRecord>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// A record another program added before a contact stays through the next write of the whole
+// log, whatever makes it.
+TEST_F(LogOthers, ARecordAddedBeforeAContactStaysThroughTheNextWholeWrite) {
+  const struct {
+    const char* what;
+    std::function<bool()> write;
+  } writes[] = {
+      {"an edit, unchanged", [&] { return RewriteLogFile(app()); }},
+      {"a delete", [&] { return DeleteLogRecord(app(), 1); }},
+      {"the catch-up after a full disk",
+       [&] {
+         store().FileBehind = true;
+         return Log(Contact("K3FFF", "Forest"));
+       }},
+      {"File > Exit after a full disk",
+       [&] {
+         store().FileBehind = true;
+         return SecureLogBeforeEnd(app());
+       }},
+  };
+  for (const auto& write : writes) {
+    SCOPED_TRACE(write.what);
+    LoadThreeAndLogOne();
+    AppendBytes(LogPath(), FormatLogLine(other_) + FormatLogLine(other2_));
+    ASSERT_TRUE(Log(next_));
+    ASSERT_TRUE(write.write());
+    ExpectNoCopyKept();
+    const std::vector<LogRecord> expected = Plus(Ours(), {other_, other2_});
+    ExpectOnceEachAndReloads(expected);
+  }
+}
+
+// Records another program appends while the whole log is written: after the new file is
+// written and before it takes the place of log.txt, or to the file it replaced, through a
+// descriptor it keeps open, after the rename and later on.
+TEST_F(LogOthers, RecordsAppendedWhileTheWholeLogIsWrittenAreKept) {
+  for (const LogStoreMoment moment : {LogStoreMoment::kBeforeRename, LogStoreMoment::kAfterRename}) {
+    SCOPED_TRACE(moment == LogStoreMoment::kBeforeRename ? "before the rename" : "after the rename");
+    LoadThreeAndLogOne();
+    std::ofstream kept_open(LogPath(), std::ios::binary | std::ios::app);
+    AtMoment(moment, [&] { kept_open << FormatLogLine(other_) << std::flush; });
+    store().Records[2].LogCounty = "Berks";
+    ASSERT_TRUE(RewriteLogFile(app()));
+    kept_open << FormatLogLine(other2_) << std::flush;  // still to the file it opened
+    ASSERT_TRUE(Log(next_));
+    ExpectNoCopyKept();
+    ExpectOnceEachAndReloads(Plus(Ours(), {other_, other2_}));
+  }
+}
+
+// A record another program writes in two pieces, as a buffered writer does when its buffer
+// fills in the middle of a line: the contact logged between the pieces waits, told as a
+// contact held in memory, and goes to log.txt once the line is whole; an edit or the end
+// write it before the unfinished line.
+TEST_F(LogOthers, AContactWaitsForAnotherProgramsUnfinishedLine) {
+  const struct {
+    const char* what;
+    std::function<bool()> write;  // the write that puts the contact on the disk
+    bool waits_for_the_line;      // ... only once the line is whole
+  } roads[] = {
+      {"the next contact", [&] { return Log(Contact("K3FFF", "Forest")); }, true},
+      {"an edit", [&] { return RewriteLogFile(app()); }, false},
+      {"the end", [&] { return SecureLogBeforeEnd(app()); }, false},
+  };
+  const std::string record = FormatLogLine(other_);
+  const std::size_t cut = record.find("Erie");
+  for (const auto& road : roads) {
+    for (const bool second_before_write : {true, false}) {
+      if (road.waits_for_the_line && !second_before_write) continue;
+      SCOPED_TRACE(std::string(road.what) + (second_before_write ? ", the line whole first" : ", the line unfinished"));
+      LoadThreeAndLogOne();
+      AppendBytes(LogPath(), record.substr(0, cut));
+      const std::string before = ReadLog();
+      EXPECT_FALSE(Log(next_));
+      EXPECT_EQ(ReadLog(), before) << "the contact went into the other program's line";
+      EXPECT_EQ(app().State<Notices>().Of(kLogNoticeSource), "1 QSO in memory only!");
+      if (second_before_write) AppendBytes(LogPath(), record.substr(cut));
+      ASSERT_TRUE(road.write());
+      if (!second_before_write) AppendBytes(LogPath(), record.substr(cut));
+      ExpectNoCopyKept();
+      EXPECT_EQ(app().State<Notices>().Of(kLogNoticeSource), "");
+      ExpectOnceEachAndReloads(Plus(Ours(), {other_}));
+    }
+  }
+}
+
+// Another program's writes in the moment between the store's look at log.txt and its own
+// append, or between its read and its note of what it read: what the file holds is what the
+// store notes, so the next write neither takes the other program's records for a change in
+// place nor loses them, and a line of theirs that the contact's cut in two is made whole.
+TEST_F(LogOthers, WritesBetweenTheLookAndTheWriteAreNotedAsAdded) {
+  const std::string record = FormatLogLine(other_);
+  const std::size_t cut = record.find("Erie");
+  const struct {
+    const char* what;
+    LogStoreMoment moment;
+    std::string first, second;  // written at the moment, and after the contact
+  } cases[] = {
+      {"a record before the append", LogStoreMoment::kBeforeAppend, record, ""},
+      {"half a record before the append", LogStoreMoment::kBeforeAppend, record.substr(0, cut), record.substr(cut)},
+      {"a record after the load's read", LogStoreMoment::kAfterRead, record, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    LoadThreeAndLogOne();
+    AtMoment(c.moment, [&] { AppendBytes(LogPath(), c.first); });
+    if (c.moment == LogStoreMoment::kAfterRead) {
+      ASSERT_FALSE(LoadEndsProgram());
+    }
+    Log(next_);
+    AppendBytes(LogPath(), c.second);
+    store().Records[1].LogCounty = "Berks";
+    ASSERT_TRUE(RewriteLogFile(app()));
+    ExpectNoCopyKept();
+    ExpectOnceEachAndReloads(Plus(Ours(), {other_}));
+  }
+}
+
+// The end from outside tells what another program added to log.txt between the load's read and
+// its note: the file's length against the bytes noted finds it, though its times were noted.
+TEST_F(LogOthers, AnAdditionBetweenTheReadAndTheNoteIsFoundByItsLength) {
+  LoadThreeAndLogOne();
+  AtMoment(LogStoreMoment::kAfterRead, [&] { AppendBytes(LogPath(), FormatLogLine(other_)); });
+  ASSERT_FALSE(LoadEndsProgram());
+  const OutsideEndReport report = SecureLogWithoutWindow(app());
+  EXPECT_EQ(report.line.rfind(LogPath().string() + " grew: another program added 1 line", 0), 0u) << report.line;
+}
+
+// A log that ends in an old DOS editor's end-of-file mark, then grows by another program's
+// record: the next contact, or the band change's reload, leaves a log.txt that reloads, with
+// every record and no mark inside it.
+TEST_F(LogOthers, LinesAddedAfterAnEndOfFileMarkLeaveALogThatReloads) {
+  for (const bool reload_first : {false, true}) {
+    SCOPED_TRACE(reload_first ? "the reload first" : "a contact first");
+    LoadThreeAndLogOne();
+    AppendBytes(LogPath(), "\x1A");
+    ASSERT_FALSE(LoadEndsProgram());
+    AppendBytes(LogPath(), FormatLogLine(other_));
+    if (reload_first) {
+      ASSERT_FALSE(LogFileHoldsTheLog(app())) << "read as it stands, the mark would be inside the log";
+      std::string error;
+      ASSERT_TRUE(WriteWholeLog(app(), error)) << error;
+    } else {
+      ASSERT_TRUE(Log(next_));
+    }
+    EXPECT_EQ(ReadLog().find('\x1A'), std::string::npos);
+    ExpectNoCopyKept();
+    ExpectOnceEachAndReloads(Plus(Ours(), {other_}));
+  }
+}
+
+// A tool that takes the lock (flock log.txt ...) writes alone: the store waits for it, and the
+// contact goes after the tool's line, which it wrote in two pieces.
+TEST_F(LogOthers, AToolHoldingTheLockWritesAlone) {
+  LoadThreeAndLogOne();
+  const int tool = ::open(LogPath().c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_EQ(::flock(tool, LOCK_EX), 0);
+  const std::string record = FormatLogLine(other_);
+  AppendBytes(LogPath(), record.substr(0, 10));
+  bool logged = false;
+  std::thread store_side([&] { logged = Log(next_); });
+  AppendBytes(LogPath(), record.substr(10));
+  ::flock(tool, LOCK_UN);
+  ::close(tool);
+  store_side.join();
+  EXPECT_TRUE(logged);
+  std::vector<LogRecord> expected = log_;
+  expected.push_back(other_);
+  expected.push_back(next_);
+  EXPECT_EQ(OnDisk(), expected);
+}
+
+// Temporary files that a write of log.txt killed in its middle left beside it go at the
+// first load; other files of like names stay.
+TEST_F(LogOthers, TheFirstLoadRemovesStaleTemporaryFilesOfLogTxt) {
+  for (const char* name : {"log.txt.tmp123456", "log.txt.tmp7", "log.txt.tmpx1", "log.txt.tmp1234567", "other.txt.tmp1"})
+    WriteFile(work() / name, "x");
+  WriteLog(FormatLogLine(log_[0]));
+  ASSERT_FALSE(LoadEndsProgram());
+  for (const char* gone : {"log.txt.tmp123456", "log.txt.tmp7"}) EXPECT_FALSE(fs::exists(work() / gone)) << gone;
+  for (const char* kept : {"log.txt.tmpx1", "log.txt.tmp1234567", "other.txt.tmp1"})
+    EXPECT_TRUE(fs::exists(work() / kept)) << kept;
+}
+
+}  // namespace
+}  // namespace ks::testing

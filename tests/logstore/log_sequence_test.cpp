@@ -1,0 +1,489 @@
+// Random sequences of the operator's steps (a contact, an edit, a delete, a band or mode
+// reload, a write refused by a full disk, each end) interleaved with another program's writes
+// of log.txt that takes no lock (a record appended whole, in two pieces or without its line
+// end, through a descriptor it keeps open, in the moments between the store's own steps; the
+// file changed in place, replaced, cut or moved away). After every step the log is checked
+// against a model: every record of either side is in log.txt exactly once and whole (or held
+// in memory and told, or in a copy of the file another program changed), log.txt's whole
+// lines read as records, and the log in memory is the operator's.
+//
+// A failing sequence is shrunk to the shortest that fails and printed with its seed. The test
+// command runs kBoundedSequences; KEYSTONE_LOG_SEQUENCES=N runs N (scripts/soak-log.sh), and
+// RC_PARAMS="seed=S" runs again from the seed a failure printed.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <rapidcheck.h>
+#include <rapidcheck/gtest.h>
+#include <rapidcheck/state.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "entry/log_tallies.h"
+#include "logstore/log_file_changes.h"
+#include "logstore/log_file_format.h"
+#include "logstore/log_file_lock.h"
+#include "logstore/log_rescue.h"
+#include "logstore/log_store.h"
+#include "platform/forms/headless.h"
+#include "startup/notices.h"
+#include "startup/user_folders.h"
+#include "tests/logstore/log_fixture.h"
+#include "tests/support/small_disk.h"
+
+namespace ks::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kBoundedSequences = 300;
+// The small disk every sequence runs on: a tmpfs, where flushing costs nothing and a full
+// disk is a file away.
+constexpr std::size_t kDiskBytes = std::size_t{8} << 20;
+
+fs::path& DiskRoot() {
+  static fs::path root;
+  return root;
+}
+
+std::vector<LogRecord> Parse(const std::string& bytes, bool& ok, std::string& reason) {
+  std::vector<LogRecord> records(1);
+  const LogParseResult read = ParseLogText(bytes, records);
+  ok = read.ok;
+  reason = "line " + std::to_string(read.line) + ": " + read.reason;
+  return {records.begin() + 1, records.begin() + 1 + read.count};
+}
+
+std::string ReadIfThere(const fs::path& file) {
+  std::error_code ec;
+  return fs::is_regular_file(file, ec) ? ReadBytes(file) : std::string();
+}
+
+// Another program's record that it writes in two pieces; the first is in log.txt.
+struct Pending {
+  std::string call;
+  std::string rest;
+  std::string piece;
+  bool read_in = false;  // a reload read the first piece as a whole record
+};
+
+// The log store in a headless program on a folder of the small disk, another program beside it,
+// and the model of what log.txt and memory must hold.
+class Station {
+ public:
+  Station() : folder_(DiskRoot() / ("run" + std::to_string(++runs_))) {
+    fs::create_directories(folder_ / "work");
+    fs::create_directories(folder_ / "data");
+    fs::create_directories(folder_ / "settings");
+    WriteBytes(Log(), FormatLogLine(Ours()) + FormatLogLine(Ours()));
+    Start();
+  }
+  ~Station() {
+    if (kept_open_ >= 0) ::close(kept_open_);
+    headless_.reset();
+    std::error_code ec;
+    fs::remove_all(folder_, ec);
+  }
+  Station(const Station&) = delete;
+  Station& operator=(const Station&) = delete;
+
+  forms::Application& app() { return headless_->app(); }
+  LogStore& store() { return app().State<LogStore>(); }
+  fs::path Log() const { return folder_ / "work" / kLogFileName; }
+
+  // --- the operator's steps ---
+  void Contact() {
+    const LogRecord r = Ours();
+    ++store().QSOCount;
+    store().Record(store().QSOCount) = r;
+    memory_.push_back(r.LogCall);
+    Operator([&] { AppendLogRecord(app()); });
+  }
+  void Edit(int which) {
+    if (store().QSOCount == 0) return;
+    LogRecord& r = store().Records[Slot(which)];
+    r.LogCounty = r.LogCounty == "Adams" ? "Berks" : "Adams";
+    Operator([&] { RewriteLogFile(app()); });
+  }
+  void Delete(int which) {
+    if (store().QSOCount == 0) return;
+    const std::size_t slot = Slot(which);
+    memory_.erase(std::find(memory_.begin(), memory_.end(), store().Records[slot].LogCall));
+    Operator([&] { DeleteLogRecord(app(), static_cast<long>(slot)); });
+  }
+  // The rig's band change reloads from its timer; the operator's mode change from a key, which
+  // ends the program on a log.txt it cannot read, so it is made only when no line is unfinished.
+  void Reload(bool from_timer) {
+    if (!from_timer && pending_ && !pending_->read_in) return;
+    const std::multiset<std::string> before(memory_.begin(), memory_.end());
+    if (from_timer) {
+      app().DispatchTimerTick([&] { ReloadLogKeepingMemory(app()); });
+    } else {
+      app().Dispatch([&] { ReloadLogKeepingMemory(app()); });
+    }
+    RC_ASSERT(!app().Ended());
+    AfterOperator();
+    // A load reads what others added into the log; else memory is as it was.
+    const std::vector<std::string> now = MemoryCalls();
+    if (std::multiset<std::string>(now.begin(), now.end()) != before) {
+      for (const std::string& call : now) others_.erase(call);
+      if (pending_ && std::count(now.begin(), now.end(), pending_->call) == 1) pending_->read_in = true;
+      memory_ = now;
+    }
+  }
+  // A full disk refuses the step's write; room is made after it.
+  void FullDisk(int step, int which) {
+    SmallDisk::FillUp(DiskRoot());
+    if (step == 0) Contact();
+    if (step == 1) Edit(which);
+    if (step == 2) Delete(which);
+    SmallDisk::MakeRoom(DiskRoot());
+    Check();
+  }
+  // File > Exit, or an end from outside; then the program starts again on what it left.
+  void End(bool outside) {
+    if (outside) {
+      SecureLogWithoutWindow(app());
+    } else {
+      RC_ASSERT(SecureLogBeforeEnd(app()));
+    }
+    AfterOperator();
+    RC_ASSERT(!store().FileBehind);
+    RC_ASSERT(in_flight_.empty());
+    Check();
+    SecondPiece();  // the other program finishes its line before the program starts again
+    // and opens log.txt anew: a run watches only the files it replaced itself.
+    if (kept_open_ >= 0) ::close(kept_open_);
+    kept_open_ = -1;
+    app().State<LogStoreRaces>() = {};
+    Start();
+    RC_ASSERT(!app().Ended());
+    memory_ = MemoryCalls();
+    others_.clear();
+    Check();
+  }
+
+  // --- the other program's steps ---
+  void Whole() {
+    if (!changed_ && !pending_) Append(Others(), "");
+  }
+  void FirstPiece(int cut) {
+    if (changed_ || pending_) return;
+    const LogRecord r = Others();
+    const std::string line = FormatLogLine(r);
+    // At most the record without its line end: a piece that ends in CR ends a line.
+    const std::size_t at = 1 + static_cast<std::size_t>(cut) % (line.size() - 2);
+    if (OtherWrites(line.substr(0, at))) pending_ = Pending{r.LogCall, line.substr(at), line.substr(0, at)};
+  }
+  void SecondPiece() {
+    if (!pending_) return;
+    RC_ASSERT(OtherWrites(pending_->rest));
+    if (!pending_->read_in) others_.insert(pending_->call);
+    pending_.reset();
+  }
+  // A program that keeps log.txt open and writes a record on through it; its file may have
+  // been replaced since it opened it, and what it writes there reaches log.txt at the store's
+  // next step. The store keeps the last few files it replaced open for that: the program opens
+  // the file again before more have been replaced.
+  void KeptOpen(bool open_again) {
+    if (changed_ || pending_) return;
+    if (kept_open_ >= 0 && (open_again || replaced_since_open_ > 3)) {
+      ::close(kept_open_);
+      kept_open_ = -1;
+    }
+    if (kept_open_ < 0) {
+      kept_open_ = ::open(Log().c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+      replaced_since_open_ = 0;
+      if (kept_open_ < 0) return;
+    }
+    const LogRecord r = Others();
+    const std::string line = FormatLogLine(r);
+    RC_ASSERT(::write(kept_open_, line.data(), line.size()) == static_cast<ssize_t>(line.size()));
+    in_flight_.insert(r.LogCall);
+  }
+  // The same written in the moment `moment` of the store's next step, whole or its first piece.
+  void Race(LogStoreMoment moment, bool piece, int cut) {
+    if (changed_ || pending_) return;
+    app().State<LogStoreRaces>().at = [this, moment, piece, cut](LogStoreMoment now) {
+      if (now != moment || fired_ || pending_) return;
+      fired_ = true;
+      if (piece) {
+        FirstPiece(cut);
+      } else {
+        Append(Others(), "");
+      }
+    };
+    fired_ = false;
+  }
+  // Another program changes log.txt otherwise than by adding to it: what the store had not
+  // taken in of what others added is then in the file found, which the store keeps as a copy
+  // (or in the file moved away).
+  void Change(int how, int where) {
+    if (pending_ || app().State<LogStoreRaces>().at || !in_flight_.empty()) return;
+    const std::string bytes = ReadIfThere(Log());
+    if (!fs::exists(Log())) return;
+    // Within the bytes the store noted: a change of only what others added since is theirs
+    // to make, and the store takes the file as grown.
+    const std::size_t noted = std::min(app().State<LogFileLeft>().bytes.size(), bytes.size());
+    const std::size_t at = noted == 0 ? 0 : static_cast<std::size_t>(where) % noted;
+    switch (how) {
+      case 0: {  // in place, the length the same
+        const std::size_t quote = bytes.find("\",\"", at);
+        if (quote == std::string::npos || quote + 3 >= noted) return;
+        WriteInPlace(Log(), quote + 3, "X");
+        break;
+      }
+      case 1: {  // replaced by an older copy: its first lines
+        const std::size_t end = bytes.rfind('\n', at);
+        WriteBytes(folder_ / "work" / "older.txt", end == std::string::npos ? "" : bytes.substr(0, end + 1));
+        fs::rename(folder_ / "work" / "older.txt", Log());
+        break;
+      }
+      case 2:  // cut
+        fs::resize_file(Log(), at);
+        break;
+      default:  // moved away
+        fs::rename(Log(), folder_ / "work" / ("moved-" + std::to_string(++moved_) + ".txt"));
+        break;
+    }
+    changed_ = true;
+    if (kept_open_ >= 0) ::close(kept_open_);  // a program that changes the file opens it anew
+    kept_open_ = -1;
+    // The others' records the store had not taken in are in the file found now, if the change
+    // left them there, and it keeps that as a copy; the moved file holds them as it is.
+    const std::string found = how == 3 ? bytes : ReadIfThere(Log());
+    // (an unfinished line among them is not taken: it is in the file found)
+    for (auto it = in_copies_.begin(); it != in_copies_.end();)  // a change made before is changed again
+      it = found.find("\"" + *it + "\"") == std::string::npos ? in_copies_.erase(it) : std::next(it);
+    std::string taken = app().State<LogFileLeft>().added;
+    taken.resize(taken.find_last_of('\n') + 1);
+    for (auto it = others_.begin(); it != others_.end();) {
+      const std::string quoted = "\"" + *it + "\"";
+      if (taken.find(quoted) != std::string::npos) {
+        ++it;
+        continue;
+      }
+      if (found.find(quoted) != std::string::npos) in_copies_.insert(*it);
+      it = others_.erase(it);
+    }
+  }
+
+  // --- the model ---
+  void Check() {
+    const std::vector<std::string> in_memory = MemoryCalls();
+    RC_ASSERT(std::multiset<std::string>(in_memory.begin(), in_memory.end()) ==
+              std::multiset<std::string>(memory_.begin(), memory_.end()));
+    if (store().FileBehind) RC_ASSERT(!app().State<Notices>().Of(kLogNoticeSource).empty());
+    if (changed_) return;  // until the store's next step has looked at it
+    std::string bytes = ReadIfThere(Log());
+    if (pending_ && !pending_->read_in) {
+      RC_ASSERT(bytes.ends_with(pending_->piece));
+      bytes.resize(bytes.size() - pending_->piece.size());
+    }
+    bool ok = false;
+    std::string reason;
+    const std::vector<LogRecord> on_disk = Parse(bytes, ok, reason);
+    RC_LOG() << "log.txt:\n" << bytes << "\n" << reason << "\n";
+    RC_ASSERT(ok);
+    std::map<std::string, int> count;
+    for (const LogRecord& r : on_disk) ++count[r.LogCall];
+    for (const std::string& call : others_) RC_ASSERT(count[call] == 1);
+    for (const std::string& call : in_flight_) RC_ASSERT(count[call] <= 1);
+    if (store().FileBehind) {
+      for (const std::string& call : memory_) RC_ASSERT(count[call] <= 1);
+      return;
+    }
+    // Not behind: the file holds the log in memory, every record as memory holds it, and
+    // the others' records, and nothing else.
+    for (long i = 1; i <= store().QSOCount; ++i) {
+      const LogRecord& r = store().Records[static_cast<std::size_t>(i)];
+      RC_ASSERT(count[r.LogCall] == 1);
+      RC_ASSERT(std::count(on_disk.begin(), on_disk.end(), r) == 1);
+    }
+    for (const auto& [call, n] : count)
+      RC_ASSERT(std::count(memory_.begin(), memory_.end(), call) == 1 || others_.count(call) == 1 ||
+                in_flight_.count(call) == 1);
+  }
+
+ private:
+  void Start() {
+    headless_ = std::make_unique<forms::Headless>(forms::Screen::FromPixels(1920, 1080), folder_ / "settings");
+    app().State<Folders>().WorkingDir = folder_ / "work";
+    app().State<Folders>().DataFolder = folder_ / "data";
+    headless_->clock().SetUtc({2026, 10, 10, 21, 5, 30});
+    app().Dispatch([&] { LoadLogFile(app()); });
+    memory_ = MemoryCalls();
+  }
+  void Operator(const std::function<void()>& step) {
+    const auto inode = Inode();
+    app().Dispatch(step);
+    if (Inode() != inode) ++replaced_since_open_;
+    AfterOperator();
+  }
+  // After the store's step: it has looked at log.txt and written it when it could, and taken
+  // in what was written to a file it replaced.
+  void AfterOperator() {
+    if (!store().FileBehind && changed_) {
+      changed_ = false;
+      RC_ASSERT(in_copies_.empty() || !app().State<Notices>().Of(kLogChangedNoticeSource).empty() || moved_ > 0);
+      std::string copies;
+      std::error_code ec;
+      for (const fs::path& folder : {folder_ / "data" / kBackupFolderName, folder_ / "work"})
+        for (const auto& entry : fs::directory_iterator(folder, ec))
+          if (entry.path().filename() != kLogFileName) copies += ReadIfThere(entry.path());
+      for (const std::string& call : in_copies_) RC_ASSERT(copies.find("\"" + call + "\"") != std::string::npos);
+      in_copies_.clear();
+    }
+    // What was written to a file the store replaced is in log.txt once the store could take
+    // it in: at its next look, or, after an unfinished line, at its next whole write.
+    const std::string bytes = ReadIfThere(Log());
+    for (auto it = in_flight_.begin(); it != in_flight_.end();) {
+      if (changed_ || bytes.find("\"" + *it + "\"") == std::string::npos) {
+        ++it;
+        continue;
+      }
+      others_.insert(*it);
+      it = in_flight_.erase(it);
+    }
+    app().State<LogStoreRaces>() = {};
+  }
+  std::optional<std::uint64_t> Inode() const {
+    const auto id = io::IdentifyFile(Log());
+    return id ? std::optional<std::uint64_t>(id->inode) : std::nullopt;
+  }
+  std::size_t Slot(int which) const {
+    return 1 + static_cast<std::size_t>(which) % static_cast<std::size_t>(headless_->app().State<LogStore>().QSOCount);
+  }
+  std::vector<std::string> MemoryCalls() {
+    std::vector<std::string> calls;
+    for (long i = 1; i <= store().QSOCount; ++i) calls.push_back(store().Records[static_cast<std::size_t>(i)].LogCall);
+    return calls;
+  }
+  void Append(const LogRecord& r, const char*) {
+    if (OtherWrites(FormatLogLine(r))) others_.insert(r.LogCall);
+  }
+  // The other program's append of `bytes` to log.txt; on a full disk it fails and takes back
+  // what it wrote of them.
+  bool OtherWrites(const std::string& bytes) {
+    const int fd = ::open(Log().c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    const off_t size = ::lseek(fd, 0, SEEK_END);
+    const bool whole = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+    if (!whole && ::ftruncate(fd, size) != 0) RC_FAIL("the other program's write could not be taken back");
+    ::close(fd);
+    return whole;
+  }
+  LogRecord Ours() { return ks::testing::Contact("K3O" + std::to_string(++numbered_), "Adams"); }
+  LogRecord Others() { return ks::testing::Contact("W9X" + std::to_string(++numbered_), "Erie", 2); }
+
+  static inline int runs_ = 0;
+  fs::path folder_;
+  std::unique_ptr<forms::Headless> headless_;
+  int numbered_ = 0;
+  std::vector<std::string> memory_;   // the calls of the log in memory, as the operator made it
+  std::set<std::string> others_;      // the other program's records not yet read into the log
+  std::set<std::string> in_flight_;   // written through a descriptor kept open, not yet taken in
+  std::set<std::string> in_copies_;   // in the file another program changed, kept as a copy
+  std::optional<Pending> pending_;
+  bool changed_ = false;              // another program changed log.txt; the store has not looked
+  int kept_open_ = -1;
+  int replaced_since_open_ = 0;
+  int moved_ = 0;
+  bool fired_ = false;
+};
+
+// The steps as RapidCheck commands; the model lives in the station, which every step checks.
+struct NoModel {};
+using Step = rc::state::Command<NoModel, Station>;
+
+template <typename F>
+struct Act : Step {
+  std::string name;
+  int a = 0, b = 0;
+  void run(const NoModel&, Station& station) const override {
+    F{}(station, a, b);
+    station.Check();
+  }
+  void show(std::ostream& os) const override { os << name << "(" << a << ", " << b << ")"; }
+};
+
+#define KS_STEP(Name, body)                                                  \
+  struct Name##Body {                                                        \
+    void operator()(Station& s, int a, int b) const {                        \
+      (void)a;                                                               \
+      (void)b;                                                               \
+      body;                                                                  \
+    }                                                                        \
+  };                                                                         \
+  struct Name : Act<Name##Body> {                                            \
+    Name() {                                                                 \
+      name = #Name;                                                          \
+      a = *rc::gen::inRange(0, 1000);                                        \
+      b = *rc::gen::inRange(0, 1000);                                        \
+    }                                                                        \
+  };
+
+KS_STEP(Contact, s.Contact())
+KS_STEP(EditContact, s.Edit(a))
+KS_STEP(DeleteContact, s.Delete(a))
+KS_STEP(BandChange, s.Reload(true))
+KS_STEP(ModeChange, s.Reload(false))
+KS_STEP(FullDisk, s.FullDisk(a % 3, b))
+KS_STEP(FileExit, s.End(false))
+KS_STEP(EndFromOutside, s.End(true))
+KS_STEP(OtherAppendsWhole, s.Whole())
+KS_STEP(OtherWritesFirstPiece, s.FirstPiece(a))
+KS_STEP(OtherWritesSecondPiece, s.SecondPiece())
+KS_STEP(OtherWritesThroughKeptOpenFile, s.KeptOpen(b % 4 == 0))
+KS_STEP(OtherRacesTheNextStep, s.Race(static_cast<LogStoreMoment>(a % 4), b % 2 == 0, b))
+KS_STEP(OtherChangesTheFile, s.Change(a % 4, b))
+
+int Sequences() {
+  const char* soak = std::getenv("KEYSTONE_LOG_SEQUENCES");
+  return soak != nullptr && std::atoi(soak) > 0 ? std::atoi(soak) : kBoundedSequences;
+}
+
+void CheckSequences() {
+  rc::detail::TestParams params = rc::detail::configuration().testParams;
+  params.maxSuccess = Sequences();
+  params.maxSize = 40;
+  rc::detail::TestMetadata metadata;
+  metadata.id = "LogSequences/EveryRecordOnceAndWhole";
+  metadata.description = "log store sequences";
+  const auto result = rc::detail::checkProperty(rc::detail::toProperty([] {
+                                                  Station station;
+                                                  rc::state::check(
+                                                      NoModel{}, station,
+                                                      rc::state::gen::execOneOfWithArgs<
+                                                          Contact, Contact, EditContact, DeleteContact, BandChange,
+                                                          ModeChange, FullDisk, FileExit, EndFromOutside,
+                                                          OtherAppendsWhole, OtherWritesFirstPiece,
+                                                          OtherWritesSecondPiece, OtherWritesThroughKeptOpenFile,
+                                                          OtherRacesTheNextStep, OtherChangesTheFile>());
+                                                }),
+                                                metadata, params);
+  std::ostringstream told;
+  rc::detail::printResultMessage(result, told);
+  if (!result.template is<rc::detail::SuccessResult>())
+    ADD_FAILURE() << told.str() << "\nseed " << params.seed << " (RC_PARAMS=\"seed=" << params.seed << "\")";
+  else
+    std::cout << told.str() << " (seed " << params.seed << ")\n";
+}
+
+TEST(LogSequences, EveryRecordOfEitherSideIsInLogTxtOnceAndWhole) {
+  TempDir disk;
+  DiskRoot() = disk.path();
+  SmallDisk::Run(disk.path(), kDiskBytes, CheckSequences);
+}
+
+}  // namespace
+}  // namespace ks::testing
