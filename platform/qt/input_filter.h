@@ -12,7 +12,6 @@
 
 class QFocusEvent;
 class QKeyEvent;
-class QMenuBar;
 class QMouseEvent;
 class QWidget;
 class QWindow;
@@ -73,16 +72,14 @@ class InputFilter final : public QObject {
   void Strike(forms::Form& form, const Keystroke& k, QKeyEvent& key);
   void PassToWidget(QWidget& widget, QKeyEvent& key);
   bool Mouse(QObject* watched, QMouseEvent& mouse);
-  bool MenuBarPress(QMenuBar& bar, const QMouseEvent& mouse);
   void PasteSelection(QObject* watched, forms::TextBox& box);
   void FocusIn(QObject* watched, QFocusEvent& focus);
-  void KeyboardBack(QObject* watched);
+  void TakeXFocusBackFromModal(QObject* watched);
   // Lets the widget handle the event itself, as the operator's.
   bool PassAsOperator(QObject* watched);
   void Run(const std::function<void()>& action);
 
   InputRouter& router_;
-  bool pressing_again_ = false;  // a press on the menu bar whose turn has come
 };
 
 }  // namespace ks::qt
