@@ -22,6 +22,7 @@ QWindow* OrphanKeys::KeyboardWindow() const {
 bool OrphanKeys::nativeEventFilter(const QByteArray& type, void* message, qintptr*) {
   if (type != "xcb_generic_event_t" || message == nullptr) return false;
   const int kind = static_cast<xcb_generic_event_t*>(message)->response_type & 0x7f;
+  if (kind != XCB_KEY_PRESS && kind != XCB_KEY_RELEASE) return false;
   // A release has the layout of a press.
   auto* key = static_cast<xcb_key_press_event_t*>(message);
   if (IsWindowOfProgram(key->event)) return false;
