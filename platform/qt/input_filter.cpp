@@ -158,7 +158,7 @@ void InputFilter::SendKeyTo(QWindow* window, const QKeyEvent& key) {
 // The window that has the program's keyboard is unblocked as the modal window or dialog over it
 // is about to be hidden: the window system's keyboard focus comes back to it first (x_focus.h).
 void InputFilter::TakeXFocusBackFromModal(QObject* watched) {
-  QWidget* window = router_.ActiveWindow();
+  QWidget* window = router_.KeyboardWindow();
   if (window == nullptr || window != watched || !KeyboardIsOurs()) return;
   GiveXFocus(*window);
 }

@@ -50,6 +50,9 @@ class InputRouter {
   virtual QWidget* WindowShownFrom(const forms::Form& form) = 0;
   // The window of the active form when it is on the screen, else null.
   virtual QWidget* ActiveWindow() = 0;
+  // The window that has the program's keyboard: the active one, else the one that takes the
+  // keyboard when the active one has just gone; null when none does.
+  virtual QWidget* KeyboardWindow() = 0;
   // Runs `action` as an event of its own once the event under way is over, with the modal
   // windows and DoEvents inside it.
   virtual void AfterEvent(std::function<void()> action) = 0;

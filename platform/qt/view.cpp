@@ -132,6 +132,7 @@ void QtView::FormHidden(forms::Form& form) {
     PassKeyboardOn(*window);
     window->hide();
   }
+  ActivateWhereKeyboardWent();
   loop_.FormGone(form);
 }
 
@@ -150,6 +151,7 @@ void QtView::FormUnloaded(forms::Form& form) {
   windows_.erase(&form);
   shown_from_.erase(&form);
   std::erase(menus_to_build_, &form);
+  ActivateWhereKeyboardWent();
   loop_.FormGone(form);
   QTimer::singleShot(0, this, [this] { EndWhenNoWindowIsLoaded(); });
 }
@@ -406,6 +408,19 @@ void QtView::NoteWhereKeyboardGoes(const forms::Form& going) {
   if (app_.ActiveForm() != nullptr && app_.ActiveForm() != &going) return;
   auto it = shown_from_.find(&going);
   if (it != shown_from_.end() && !it->second.isNull()) keyboard_goes_to_ = it->second;
+}
+
+// With the active window gone, the window that took the keyboard is the active one once the
+// event under way is over, whether or not the window system tells of it: a program whose
+// focus never left that window in the window system's eyes hears nothing more, and would be
+// left with no active window.
+void QtView::ActivateWhereKeyboardWent() {
+  if (app_.ActiveForm() != nullptr) return;
+  app_.AfterEvent([self = QPointer<QtView>(this), to = keyboard_goes_to_] {
+    if (self.isNull() || to.isNull() || self->app_.ActiveForm() != nullptr) return;
+    forms::Form& form = to->form();
+    if (self->WindowOf(form) == to.data() && form.Visible() && to->isVisible()) form.ActivateBy();
+  });
 }
 
 QWidget* QtView::KeyboardWindow() {

@@ -84,11 +84,12 @@ class QtView final : public QObject,
   QWidget* ActiveWindow() override;
   // The window that has the program's keyboard: the active form's, else, while no form is
   // active (the active one has just been hidden or unloaded and the window system has not yet
-  // said which window it activates), the window it was shown from, else the last window shown.
-  QWidget* KeyboardWindow();
+  // said which window it activates), the window it was shown from.
+  QWidget* KeyboardWindow() override;
   // KeyboardWindow's native window, for the key road.
   std::function<QWindow*()> KeyboardWindowHandle();
   void NoteWhereKeyboardGoes(const forms::Form& going);
+  void ActivateWhereKeyboardWent();
   void AfterEvent(std::function<void()> action) override;
   QtEventLoop& Loop() override { return loop_; }
   // WindowEvents
