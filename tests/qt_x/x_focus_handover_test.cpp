@@ -24,6 +24,9 @@
 #include "tests/qt_x/x_display.h"
 #include "tests/support/temp_dir.h"
 
+// The system D-Bus library that Qt opens on X keeps a buffer to the end; not ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
 namespace ks::testing {
 namespace {
 
@@ -109,6 +112,7 @@ TEST_P(XFocusHandover, AWindowThatGoesHandsTheXFocusToTheWindowBeneathFirst) {
   if (GetParam().unloaded) above.Unload();
   else above.Hide();
   EXPECT_EQ(XFocus(), program.IdOf(program.app().Get<Beneath>())) << "the X focus right after the window went";
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the unloaded window's own
 }
 
 INSTANTIATE_TEST_SUITE_P(HiddenOrUnloaded, XFocusHandover,
