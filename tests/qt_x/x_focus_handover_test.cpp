@@ -1,0 +1,147 @@
+// The X keyboard focus stays where the program's keys reach the window that has its keyboard:
+// a window of ours that goes while it has the X focus hands it to the window that takes the
+// keyboard after it, before the X server unmaps it; and a focus that falls to nobody (as the
+// window manager lets it fall when a window goes) comes back to that window. On a display of
+// its own with no window manager, which would move the focus only later, if at all.
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+#include <gtest/gtest.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <memory>
+#include <ostream>
+
+#include "platform/forms/application.h"
+#include "platform/forms/controls.h"
+#include "platform/io/clock.h"
+#include "platform/io/environment.h"
+#include "platform/io/settings_store.h"
+#include "platform/qt/runtime.h"
+#include "platform/qt/view.h"
+#include "tests/qt_x/x_display.h"
+#include "tests/support/temp_dir.h"
+
+// The system D-Bus library that Qt opens on X keeps a buffer to the end; not ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
+namespace ks::testing {
+namespace {
+
+constexpr int kBound = 60000;  // only keeps a broken run from hanging
+
+class BoxForm : public forms::Form {
+ public:
+  BoxForm(forms::Application& app, const char* name, float left) : forms::Form(app, name) {
+    Move(left, 0, 4500, 3000);
+    txtBox.Move(240, 240, 2400, 315);
+  }
+  forms::TextBox txtBox{*this, "txtBox"};
+};
+
+struct Beneath : BoxForm {
+  explicit Beneath(forms::Application& app) : BoxForm(app, "Beneath", 0) {}
+};
+struct Above : BoxForm {
+  explicit Above(forms::Application& app) : BoxForm(app, "Above", 5000) {}
+};
+
+// Where the X server has the keyboard focus now, asked on Qt's own connection: after every
+// request Qt has made on it.
+xcb_window_t XFocus() {
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  xcb_connection_t* connection = x11->connection();
+  xcb_get_input_focus_reply_t* reply = xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+  const xcb_window_t focus = reply != nullptr ? reply->focus : XCB_NONE;
+  std::free(reply);
+  return focus;
+}
+
+// The X focus set to `to`, as a window manager sets it.
+void SetXFocus(xcb_window_t to) {
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  xcb_set_input_focus(x11->connection(), XCB_INPUT_FOCUS_PARENT, to, XCB_CURRENT_TIME);
+  XFocus();
+}
+
+// The program on the display with `Beneath` up, and `Above` shown from it with the X focus.
+class TwoWindows {
+ public:
+  TwoWindows()
+      : runtime_(std::make_unique<io::VirtualClock>(), std::make_unique<io::MapEnvironment>(),
+                 std::make_unique<io::IniSettingsStore>(settings_.path())) {}
+
+  // False when a window did not come up.
+  bool Show() {
+    return ShowAndFocus(app().Get<Beneath>()) && ShowAndFocus(app().Get<Above>());
+  }
+  forms::Application& app() { return runtime_.app(); }
+  xcb_window_t IdOf(const forms::Form& form) { return static_cast<xcb_window_t>(runtime_.view().WindowOf(form)->winId()); }
+
+ private:
+  bool ShowAndFocus(forms::Form& form) {
+    form.Show();
+    runtime_.view().Flush();
+    QWidget* window = runtime_.view().WindowOf(form);
+    if (!QTest::qWaitForWindowExposed(window, kBound)) return false;
+    SetXFocus(static_cast<xcb_window_t>(window->winId()));
+    return QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == window->windowHandle(); }, kBound);
+  }
+
+  TempDir settings_;
+  qt::QtRuntime runtime_;
+};
+
+struct Going {
+  const char* name;
+  bool unloaded;  // else hidden
+  friend void PrintTo(const Going& g, std::ostream* os) { *os << g.name; }
+};
+
+class XFocusHandover : public ::testing::TestWithParam<Going> {};
+
+TEST_P(XFocusHandover, AWindowThatGoesHandsTheXFocusToTheWindowBeneathFirst) {
+  XDisplay display;
+  if (display.name().empty()) GTEST_SKIP() << "Xvfb did not start";
+  XApplication qt;
+  TwoWindows program;
+  ASSERT_TRUE(program.Show());
+  forms::Form& above = program.app().Get<Above>();
+  if (GetParam().unloaded) above.Unload();
+  else above.Hide();
+  EXPECT_EQ(XFocus(), program.IdOf(program.app().Get<Beneath>())) << "the X focus right after the window went";
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the unloaded window's own
+}
+
+INSTANTIATE_TEST_SUITE_P(HiddenOrUnloaded, XFocusHandover,
+                         ::testing::Values(Going{"hidden", false}, Going{"unloaded", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct Nobody {
+  const char* name;
+  xcb_window_t focus;
+  friend void PrintTo(const Nobody& n, std::ostream* os) { *os << n.name; }
+};
+
+class XFocusAtNobody : public ::testing::TestWithParam<Nobody> {};
+
+TEST_P(XFocusAtNobody, ComesBackToTheWindowWithTheProgramsKeyboard) {
+  XDisplay display;
+  if (display.name().empty()) GTEST_SKIP() << "Xvfb did not start";
+  XApplication qt;
+  TwoWindows program;
+  ASSERT_TRUE(program.Show());
+  const xcb_window_t above = program.IdOf(program.app().Get<Above>());
+  SetXFocus(GetParam().focus);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return XFocus() == above; }, kBound)) << "the X focus is at " << XFocus();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NoneOrPointerRoot, XFocusAtNobody,
+    ::testing::Values(Nobody{"none", XCB_NONE}, Nobody{"pointer_root", XCB_INPUT_FOCUS_POINTER_ROOT}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace ks::testing
