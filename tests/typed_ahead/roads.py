@@ -43,6 +43,8 @@ class Road:
     setup: list = field(default_factory=list)
     shows: list = field(default_factory=list)
     damage: Optional[Callable] = None
+    # A fault not mended yet: the road runs only when asked for (KEYSTONE_TYPED_AHEAD_OPEN).
+    open_fault: bool = False
 
 
 def out_contact(n):
@@ -202,6 +204,45 @@ def sigterm_over(open_keys, shown):
     return make
 
 
+FORM_SIZE_REFUSED = ["alt+o", "a", "f"] + typed("x|") + ["Return"]  # "Numeric Values Required", its OK
+
+
+def _delete_answered(w, answer):
+    return _list_button(w, 2) + ["space"] + answer
+
+
+def _editor_closed(w, close):
+    editor = "DEEditOut" if w == "out" else "DEEditInfrm"
+    return _list_button(w, 1) + ["space"] + (close if close else [Await(editor)] + CLOSE_BOX + [Await(MAIN[w])])
+
+
+def box_then_help_road(box_keys, shown, setup_contacts=0, open_fault=False):
+    """Six times a message box answered by a key, then the help window opened by Alt+H and
+    closed by Enter, then a contact."""
+    def make(name, w):
+        keys = []
+        for n in range(3, 9):
+            keys += box_keys(w) + ["alt+h", "Return"] + contacts(w, n, 1)
+        return Road(name, w, keys + EXIT_BY_ACCESS_KEYS, setup=contacts(w, 1, setup_contacts),
+                    shows=[shown, "Form5"], open_fault=open_fault)
+    return make
+
+
+def window_chain_road(open_fault=False):
+    """One window after another with contacts between: help twice, the editor's Done, the
+    delete question answered No by Esc and by Tab and Space, Form Size refused, the editor
+    closed by its close box; File > Exit by Alt+F, Up, Enter at the end."""
+    def make(name, w):
+        keys = contacts(w, 3, 1) + ["alt+h", "Return", "alt+h", "Return"] + contacts(w, 4, 1)
+        keys += _editor_closed(w, ["Return"]) + contacts(w, 5, 1)
+        keys += _delete_answered(w, ["Escape"]) + _delete_answered(w, ["Tab", "space"]) + contacts(w, 6, 1)
+        keys += FORM_SIZE_REFUSED + contacts(w, 7, 1) + _editor_closed(w, None) + contacts(w, 8, 1)
+        return Road(name, w, keys + EXIT_BY_ARROWS, setup=contacts(w, 1, 2), open_fault=open_fault,
+                    shows=["Form5", "DEEditOut" if w == "out" else "DEEditInfrm", "MsgBox Are you sure?",
+                           "MsgBox Numeric Values Required"])
+    return make
+
+
 ROADS = [
     *both("contacts_close_box", plain_road(CLOSE_BOX)),
     *both("exit_by_mouse", exit_by_mouse),
@@ -239,4 +280,9 @@ ROADS = [
     *both("sigterm_over_message_box", sigterm_over(lambda w: _list_button(w, 2) + ["space"],
                                                    lambda w: "MsgBox Are you sure?")),
     *both("sigterm_over_county_picker", sigterm_over(_county_picker_keys, lambda w: "frmCountyList")),
+    *both("form_size_refused_then_help", box_then_help_road(lambda w: FORM_SIZE_REFUSED,
+                                                             "MsgBox Numeric Values Required")),
+    *both("delete_no_by_esc_then_help", box_then_help_road(lambda w: _delete_answered(w, ["Escape"]),
+                                                            "MsgBox Are you sure?", setup_contacts=2)),
+    *both("window_chain", window_chain_road()),
 ]

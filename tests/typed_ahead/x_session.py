@@ -184,6 +184,7 @@ class Program:
         could not be taken, else None."""
         draw = random.Random(seed)
         delay = str(draw.randint(0, 8))
+        chords = [c for c in chords if not getattr(c, "slow_only", False)]
         with Stopper(self.proc.pid, draw.randrange(1 << 30)):
             run = []
             for chord in chords + [None]:
@@ -231,6 +232,37 @@ class Await(Step):
         if until(lambda: self.up(program) or not program.running()) and program.running():
             return None
         return f"{self.traced} never came up: {program.state()}"
+
+
+class Expect(Step):
+    """In a slow run, checks that the keyboard is in `control` of `window` (the idle report's
+    names); a fast run passes it by, so that it types on without a break."""
+    slow_only = True
+
+    def __init__(self, window, control):
+        self.window, self.control = window, control
+
+    def __repr__(self):
+        return f"Expect({self.window}.{self.control})"
+
+    def take(self, program):
+        s = program.state()
+        if (s.get("window"), s.get("control")) == (self.window, self.control):
+            return None
+        return f"the keyboard is not in {self.window}.{self.control}: {s}"
+
+
+class Idle(Step):
+    """Waits until the program has taken every key sent and is idle: what an operator's pause
+    gives before something that does not queue behind the keys (a signal)."""
+
+    def __repr__(self):
+        return "Idle()"
+
+    def take(self, program):
+        if program.wait_idle() or not program.running():
+            return None
+        return f"not idle after the keys: {program.state()}"
 
 
 class Signal(Step):
