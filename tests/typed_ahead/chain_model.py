@@ -16,7 +16,7 @@ import random
 import signal
 
 from roads import CLICK_FILE_EXIT, CLOSE_BOX, EXIT_BY_ACCESS_KEYS, EXIT_BY_ARROWS, MAIN, typed
-from x_session import Await, Expect, Idle, Signal
+from x_session import Await, ClickAt, Expect, Idle, Signal
 
 WINDOWS = ("out", "in", "rover")
 COUNTIES = ("york", "erie", "bucks", "adams", "blair")
@@ -25,10 +25,10 @@ STATES = ("me", "oh", "vt")  # sections
 # Windows opened by a key from the main window and closed by the window manager's close box.
 HOT_KEYS = {"ctrl+f": "frmBandPlan", "ctrl+b": "SpectrumMap", "ctrl+r": "RigControlfrm",
             "ctrl+d": "PacketSpotfrm", "ctrl+c": "CWFrm", "ctrl+p": "PhoneFrm"}
-MENU_WINDOWS = {"alt+a": "CountyMapPA", "alt+b p": "frmBandPlan", "alt+o r": "RigControlfrm",
-                "alt+o d c": "PacketSpotfrm", "alt+o d v": "SpectrumMap", "alt+o v": "BlindFrm",
-                "alt+o t c": "CWFrm", "alt+o t v": "PhoneFrm", "alt+f w": "DECabrilloIn"}
-IN_STATE_MENU_WINDOWS = {"alt+o a c": "Form6"}
+MENU_WINDOWS = {"alt+a": "CountyMapPA", "alt+b,p": "frmBandPlan", "alt+o,r": "RigControlfrm",
+                "alt+o,d,c": "PacketSpotfrm", "alt+o,d,v": "SpectrumMap", "alt+o,v": "BlindFrm",
+                "alt+o,t,c": "CWFrm", "alt+o,t,v": "PhoneFrm", "alt+f,w": "DECabrilloIn"}
+IN_STATE_MENU_WINDOWS = {"alt+o,a,c": "Form6"}
 # A message box of one button (OK) and one of two (Yes, the default, and No): their answers.
 OK_ANSWERS = {"enter": ["Return"], "esc": ["Escape"], "space": ["space"], "tab_space": ["Tab", "space"]}
 YES_NO_ANSWERS = {"enter_yes": ["Return"], "esc_no": ["Escape"], "tab_space_no": ["Tab", "space"],
@@ -41,6 +41,10 @@ ENDS = ("exit_keys", "exit_arrows", "close_box", "exit_mouse", "sigterm")
 FUNCTION_KEYS = ("F1", "F2", "F3", "F5", "F9", "F11")  # F10 is the menu bar's in CW
 # The entry line's boxes in the order its values are typed (Space hands on to the next).
 ENTRY_BOXES = {"out": ["txtCall", "txtRSTR", "txtSec"], "in": ["txtCall", "txtRSTR", "txtCntry", "txtSec"]}
+# Where a click lands in the main window (pixels from its top left corner, on the test's
+# 1366 x 768 screen): the entry boxes and the list's first row (the newest contact).
+BOX_AT = {"txtCall": (80, 340), "txtRSTR": (240, 340), "out.txtSec": (450, 340), "in.txtCntry": (460, 340)}
+FIRST_ROW_AT = (100, 99)
 EDITOR = {"out": "DEEditOut", "in": "DEEditInfrm", "rover": "DEEditInfrm"}
 
 
@@ -167,7 +171,7 @@ class Model:
         table = dict(HOT_KEYS, **MENU_WINDOWS, **(IN_STATE_MENU_WINDOWS if self.window != "out" else {}))
         if keys not in table:
             raise Invalid(f"no window for {keys} here")
-        self.keys += keys.split()
+        self.keys += keys.split(",")
         self.shows.append(table[keys])
         self.keys += close_box(table[keys], self.main)
 
@@ -179,23 +183,36 @@ class Model:
     def step_function_key(self, key):
         self.keys += [key]
 
-    def list_button(self, tabs):
-        """From the call box to the list's first row (the newest contact), then `tabs` further:
-        1 is Edit, 2 is Delete."""
+    def list_button(self, tabs, reach):
+        """To the list's first row (the newest contact) by Tab from the call box and Home, or by
+        a click on it; then `tabs` further: 1 is Edit, 2 is Delete."""
         self.home()
         if not self.logged:
             raise Invalid("no contact listed")
-        self.keys += ["Tab"] * self.entry_boxes() + ["Home"] + ["Tab"] * tabs + ["space"]
+        to_row = [ClickAt(FIRST_ROW_AT, "the list's first row")] if reach == "click" \
+            else ["Tab"] * self.entry_boxes() + ["Home"]
+        self.keys += to_row + ["Tab"] * tabs + ["space"]
 
-    def step_delete(self, answer):
-        self.list_button(2)
+    def step_click_boxes(self, draw_value):
+        """A contact whose call is typed, then its last value and its serial each typed into the
+        box clicked for it, then Enter."""
+        self.home()
+        self.current = self.new_values(draw_value | 1)  # in state: a station of another section
+        last = "out.txtSec" if self.window == "out" else "in.txtCntry"
+        self.type_values(1)
+        self.keys += [ClickAt(BOX_AT[last], last)] + typed(self.current[2])
+        self.keys += [ClickAt(BOX_AT["txtRSTR"], "txtRSTR")] + typed(self.current[1])
+        self.log_current()
+
+    def step_delete(self, answer, reach="tabs"):
+        self.list_button(2, reach)
         self.keys += YES_NO_ANSWERS[answer]
         self.shows.append("MsgBox Are you sure?")
         if answer.endswith("yes"):
             self.logged.pop()
 
-    def step_edit(self, how):
-        self.list_button(1)
+    def step_edit(self, how, reach="tabs"):
+        self.list_button(1, reach)
         editor = EDITOR[self.window]
         self.shows.append(editor)
         if how == "done":
@@ -270,8 +287,9 @@ KINDS = [
     (3, "tool", _tool_keys),
     (3, "form_size", lambda d, w: (d.choice(list(FORM_SIZE_ANSWERS)), d.choice(list(OK_ANSWERS)))),
     (1, "function_key", lambda d, w: (d.choice(FUNCTION_KEYS),)),
-    (3, "delete", lambda d, w: (d.choice(list(YES_NO_ANSWERS)),)),
-    (3, "edit", lambda d, w: (d.choice(["done", "serial", "close_box"]),)),
+    (3, "delete", lambda d, w: (d.choice(list(YES_NO_ANSWERS)), d.choice(["tabs", "click"]))),
+    (3, "edit", lambda d, w: (d.choice(["done", "serial", "close_box"]), d.choice(["tabs", "click"]))),
+    (2, "click_boxes", lambda d, w: (d.randrange(30),)),
     (1, "list_switch", lambda d, w: ()),
     (1, "band", lambda d, w: (d.randrange(1, 7),)),
     (1, "mode", lambda d, w: (d.choice("cp"),)),
@@ -318,4 +336,16 @@ def shorter(window, steps, end):
 
 
 def describe(window, steps, end):
+    """The chain as text, which `parse` reads back."""
     return f"{window}: " + " ; ".join(" ".join(map(str, s)) for s in steps) + f" ; end {end}"
+
+
+def parse(text):
+    """A chain from its description: "out: contact 4 ; help enter ; end exit_keys"."""
+    window, _, rest = text.partition(":")
+    steps = [tuple(int(t) if t.isdigit() else t for t in part.split()) for part in rest.split(";") if part.strip()]
+    if window.strip() not in WINDOWS or not steps or steps[-1][0] != "end" or len(steps[-1]) != 2:
+        raise ValueError(f"not a chain: {text}")
+    chain = (window.strip(), steps[:-1], steps[-1][1])
+    replay(*chain)
+    return chain

@@ -9,6 +9,8 @@ fails instead of passing idly.
   chains.py --exe app/keystone --seed S [--window out|in|rover]   one chain, S its seed
   chains.py --exe app/keystone --first A --count N [--jobs J]      the chains of seeds A .. A+N-1
   chains.py ... --fresh                                            N seeds drawn afresh
+  chains.py --exe app/keystone --chain "out: contact 4 ; help enter ; end exit_keys" [--seed S]
+                                        a chain as a failure prints it, typed with fast seed S
 
 --fast-runs K: fast runs of each chain (seeds S, S+1000003, ...), 1 by default; 0 types the
 chains slowly only, which checks the model against the program. --shrink R: a
@@ -27,7 +29,7 @@ import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from chain_model import describe, draw_chain, replay, shorter  # noqa: E402
+from chain_model import describe, draw_chain, parse, replay, shorter  # noqa: E402
 from roads import Road  # noqa: E402
 from typed_ahead import SKIPPED, TOOLS, run  # noqa: E402
 
@@ -93,9 +95,9 @@ def shrink(exe, seed, chain, problems, budget):
 
 
 def check(job):
-    exe, seed, window, fast_runs, budget, keep = job
+    exe, seed, window, fast_runs, budget, keep, text = job
     started = time.monotonic()
-    chain = draw_chain(seed, window)
+    chain = parse(text) if text else draw_chain(seed, window)
     fast_seeds = [seed + k * SEED_STRIDE for k in range(fast_runs)]
     problems = try_chain(exe, seed, chain, fast_seeds, keep)
     lines = [f"chain {seed} ({describe(*chain)}): {'same' if not problems else 'DIFFERS'}"]
@@ -113,6 +115,7 @@ def main():
     p = argparse.ArgumentParser()
     p.add_argument("--exe", required=True)
     p.add_argument("--seed", type=int)
+    p.add_argument("--chain", help="a chain as printed, instead of the seed's")
     p.add_argument("--first", type=int, default=1)
     p.add_argument("--count", type=int, default=1)
     p.add_argument("--fresh", action="store_true")
@@ -133,7 +136,10 @@ def main():
     else:
         seeds = list(range(a.first, a.first + a.count))
     exe = str(Path(a.exe).resolve())
-    jobs = [(exe, s, a.window, a.fast_runs, a.shrink, a.keep) for s in seeds]
+    if a.chain:
+        parse(a.chain)  # told now if it is no chain
+        seeds = seeds if a.seed is not None else [1]
+    jobs = [(exe, s, a.window, a.fast_runs, a.shrink, a.keep, a.chain) for s in seeds]
     started = time.monotonic()
     failed = []
     with multiprocessing.Pool(max(1, a.jobs)) as pool:

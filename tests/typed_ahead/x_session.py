@@ -277,6 +277,27 @@ class Signal(Step):
         return None
 
 
+def main_windows(program):
+    return program.display.xdotool("search", "--onlyvisible", "--name", "^Keystone - ").stdout.split()
+
+
+class ClickAt(Step):
+    """A click of the left button at `at` (pixels from the main window's top left corner)."""
+
+    def __init__(self, at, what):
+        self.at, self.what = at, what
+
+    def __repr__(self):
+        return f"ClickAt({self.what})"
+
+    def take(self, program):
+        mains = main_windows(program)
+        if not mains:
+            return "no main window to click on"
+        program.display.xdotool("mousemove", "--window", mains[0], *map(str, self.at), "click", "1")
+        return None
+
+
 class ClickLastItem(Step):
     """The mouse on the menu bar's title at `menu_title_at` (in the main window), then on the
     last item of the menu that drops down."""
@@ -294,7 +315,7 @@ class ClickLastItem(Step):
         return [w for w in found if program.display.xdotool("getwindowname", w).stdout.strip() == name]
 
     def take(self, program):
-        mains = [w for w in program.display.xdotool("search", "--onlyvisible", "--name", "^Keystone - ").stdout.split()]
+        mains = main_windows(program)
         if not mains:
             return "no main window to click on"
         program.display.xdotool("mousemove", "--window", mains[0], *map(str, self.at), "click", "1")
