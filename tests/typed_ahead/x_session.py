@@ -262,7 +262,7 @@ class Idle(Step):
     def take(self, program):
         if program.wait_idle() or not program.running():
             return None
-        return f"not idle after the keys: {program.state()}"
+        return f"never idle with the keyboard in a window of its own (settled 1) after the keys: {program.state()}"
 
 
 class Signal(Step):
