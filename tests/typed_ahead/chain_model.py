@@ -24,7 +24,8 @@ STATES = ("me", "oh", "vt")  # sections
 
 # Windows opened by a key from the main window and closed by the window manager's close box.
 HOT_KEYS = {"ctrl+f": "frmBandPlan", "ctrl+b": "SpectrumMap", "ctrl+r": "RigControlfrm",
-            "ctrl+d": "PacketSpotfrm", "ctrl+c": "CWFrm", "ctrl+p": "PhoneFrm"}
+            "ctrl+d": "PacketSpotfrm", "ctrl+c": "CWFrm", "ctrl+s": "CWFrm", "ctrl+p": "PhoneFrm",
+            "ctrl+g": "frmRigTune"}
 MENU_WINDOWS = {"alt+a": "CountyMapPA", "alt+b,p": "frmBandPlan", "alt+o,r": "RigControlfrm",
                 "alt+o,d,c": "PacketSpotfrm", "alt+o,d,v": "SpectrumMap", "alt+o,v": "BlindFrm",
                 "alt+o,t,c": "CWFrm", "alt+o,t,v": "PhoneFrm", "alt+f,w": "DECabrilloIn"}
@@ -37,6 +38,8 @@ FORM_SIZE = "InputBox Please enter screen percentage."
 FORM_SIZE_ANSWERS = {"refused": (typed("x|"), "MsgBox Numeric Values Required"),
                      "cancelled": (["Escape"], "MsgBox Numeric Values Required"),
                      "taken": (typed("95|"), "MsgBox For this setting to take effect please restart this program.")}
+NEW_LOG_ANSWERS = {"yes": typed("yes|"), "no": typed("no|"), "esc": ["Escape"]}
+GRAPH_LEAST = 7  # fewer contacts: the graph says so in a message box first
 ENDS = ("exit_keys", "exit_arrows", "close_box", "exit_mouse", "sigterm")
 FUNCTION_KEYS = ("F1", "F2", "F3", "F5", "F9", "F11")  # F10 is the menu bar's in CW
 # The entry line's boxes in the order its values are typed (Space hands on to the next).
@@ -67,6 +70,7 @@ class Model:
         self.next_call = 1
         self.band, self.mode, self.own = 0, "c", "lehigh"
         self.keys, self.shows = [], []
+        self.files_written = set()  # each file command once: a second would ask to overwrite
 
     # The entry line.
     def entry_boxes(self):
@@ -180,6 +184,56 @@ class Model:
         self.keys += ["alt+o", "a", "f"] + answer_keys + OK_ANSWERS[how]
         self.shows += [FORM_SIZE, message]
 
+    def step_graph(self):
+        self.keys += ["alt+g"] + (["Return"] if len(self.logged) < GRAPH_LEAST else [])
+        self.shows.append("GraphQSO")
+        self.keys += close_box("GraphQSO", self.main)
+
+    def once(self, command):
+        self.home()
+        if command in self.files_written:
+            raise Invalid(f"{command} done already")
+        self.files_written.add(command)
+
+    def step_new_log(self, answer):
+        """File > New, answered "yes" (the log is started anew), "no" or by Esc."""
+        self.once("new_log")
+        self.keys += ["alt+f", "n"] + NEW_LOG_ANSWERS[answer]
+        self.shows.append("InputBox WARNING")
+        if answer == "yes":
+            self.logged = []
+
+    def step_archive(self):
+        """File > Archive Current Log: its note, then the file box's Enter (the name offered)."""
+        self.once("archive")
+        self.keys += ["alt+f", "l", "Return", "Return"]
+        self.shows += ["MsgBox Archive Information", "FileDialog"]
+
+    def step_export_adif(self):
+        """The power and the comment as offered, the file box's Enter, the note's OK."""
+        self.once("export_adif")
+        self.keys += ["alt+f", "a"] + ["Return"] * 4
+        self.shows += ["InputBox Please enter your transmitter output power.", "InputBox Please enter a comment.",
+                       "FileDialog", "MsgBox File Written Successfully."]
+
+    def step_copy_list(self):
+        self.keys += ["alt+f", "c"]
+
+    def step_recall(self, county):
+        """Recall (the newest contact's call and serial, the focus in the county box), then a
+        county (a new contact, from another county) or Esc; in the out-of-state window."""
+        self.home()
+        if self.window != "out" or not self.logged or self.logged[-1][0] is None:
+            raise Invalid("nothing to recall here")
+        self.keys += ["alt+r"]
+        if county == "esc":
+            self.keys += ["Escape"]
+            return
+        values, *station = self.logged[-1]
+        others = [c for c in COUNTIES if c != values[2]]
+        self.keys += typed(others[int(county) % len(others)] + "|")
+        self.logged.append(([values[0], values[1], others[int(county) % len(others)]], *station))
+
     def step_function_key(self, key):
         self.keys += [key]
 
@@ -290,6 +344,12 @@ KINDS = [
     (3, "delete", lambda d, w: (d.choice(list(YES_NO_ANSWERS)), d.choice(["tabs", "click"]))),
     (3, "edit", lambda d, w: (d.choice(["done", "serial", "close_box"]), d.choice(["tabs", "click"]))),
     (2, "click_boxes", lambda d, w: (d.randrange(30),)),
+    (1, "graph", lambda d, w: ()),
+    (1, "new_log", lambda d, w: (d.choice(list(NEW_LOG_ANSWERS)),)),
+    (1, "archive", lambda d, w: ()),
+    (1, "export_adif", lambda d, w: ()),
+    (1, "copy_list", lambda d, w: ()),
+    (1, "recall", lambda d, w: (d.choice(["esc", d.randrange(4)]),)),
     (1, "list_switch", lambda d, w: ()),
     (1, "band", lambda d, w: (d.randrange(1, 7),)),
     (1, "mode", lambda d, w: (d.choice("cp"),)),
