@@ -254,8 +254,9 @@ class Model:
         self.current = self.new_values(draw_value | 1)  # in state: a station of another section
         last = "out.txtSec" if self.window == "out" else "in.txtCntry"
         self.type_values(1)
-        self.keys += [ClickAt(BOX_AT[last], last)] + typed(self.current[2])
-        self.keys += [ClickAt(BOX_AT["txtRSTR"], "txtRSTR")] + typed(self.current[1])
+        for box, value in ((last, self.current[2]), ("txtRSTR", self.current[1])):
+            # What the box holds already (the window may fill it) is replaced.
+            self.keys += [ClickAt(BOX_AT[box], box), "Home", "shift+End"] + typed(value)
         self.log_current()
 
     def step_delete(self, answer, reach="tabs"):

@@ -277,8 +277,19 @@ class Signal(Step):
         return None
 
 
-def main_windows(program):
-    return program.display.xdotool("search", "--onlyvisible", "--name", "^Keystone - ").stdout.split()
+def main_window(program):
+    """The X window of the program's main window, or None. A search of the windows' tree ends
+    early when a window goes while it looks (as the program's menus and dialogs do while keys
+    are typed ahead), so it is looked for until found, and kept."""
+    if getattr(program, "main_window", None) is None:
+        found = []
+
+        def look():
+            found[:] = program.display.xdotool("search", "--onlyvisible", "--name", "^Keystone - ").stdout.split()
+            return bool(found) or not program.running()
+        until(look, step=0.05)
+        program.main_window = found[0] if found else None
+    return program.main_window
 
 
 class ClickAt(Step):
@@ -291,10 +302,10 @@ class ClickAt(Step):
         return f"ClickAt({self.what})"
 
     def take(self, program):
-        mains = main_windows(program)
-        if not mains:
+        main = main_window(program)
+        if main is None:
             return "no main window to click on"
-        program.display.xdotool("mousemove", "--window", mains[0], *map(str, self.at), "click", "1")
+        program.display.xdotool("mousemove", "--window", main, *map(str, self.at), "click", "1")
         return None
 
 
@@ -315,10 +326,10 @@ class ClickLastItem(Step):
         return [w for w in found if program.display.xdotool("getwindowname", w).stdout.strip() == name]
 
     def take(self, program):
-        mains = main_windows(program)
-        if not mains:
+        main = main_window(program)
+        if main is None:
             return "no main window to click on"
-        program.display.xdotool("mousemove", "--window", mains[0], *map(str, self.at), "click", "1")
+        program.display.xdotool("mousemove", "--window", main, *map(str, self.at), "click", "1")
         menu = []
 
         def dropped():
