@@ -310,7 +310,10 @@ class Model:
         elif how == "exit_arrows":
             self.keys += EXIT_BY_ARROWS
         elif how == "close_box":
-            self.keys += [Await(self.main)] + CLOSE_BOX
+            # The window manager closes the window active when the key reaches it: the
+            # operator strikes it once the program has caught up, not while a dialog typed
+            # ahead may still come up and take the close meant for the main window.
+            self.keys += [Idle(), Await(self.main)] + CLOSE_BOX
         elif how == "exit_mouse":
             self.keys += [CLICK_FILE_EXIT]
         else:
