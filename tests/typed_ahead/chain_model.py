@@ -15,7 +15,8 @@ invalid, which is how a shortened chain is checked before it is typed."""
 import random
 import signal
 
-from roads import CLICK_FILE_EXIT, CLOSE_BOX, EXIT_BY_ACCESS_KEYS, EXIT_BY_ARROWS, MAIN, typed
+from roads import BOX_AT, CLICK_FILE_EXIT, CLOSE_BOX, EXIT_BY_ACCESS_KEYS, EXIT_BY_ARROWS, FIRST_ROW_AT, MAIN, typed
+from roads import CLICK_FIRST_ROW
 from x_session import Await, ClickAt, Expect, Idle, Signal
 
 WINDOWS = ("out", "in", "rover")
@@ -44,10 +45,6 @@ ENDS = ("exit_keys", "exit_arrows", "close_box", "exit_mouse", "sigterm")
 FUNCTION_KEYS = ("F1", "F2", "F3", "F5", "F9", "F11")  # F10 is the menu bar's in CW
 # The entry line's boxes in the order its values are typed (Space hands on to the next).
 ENTRY_BOXES = {"out": ["txtCall", "txtRSTR", "txtSec"], "in": ["txtCall", "txtRSTR", "txtCntry", "txtSec"]}
-# Where a click lands in the main window (pixels from its top left corner, on the test's
-# 1366 x 768 screen): the entry boxes and the list's first row (the newest contact).
-BOX_AT = {"txtCall": (80, 340), "txtRSTR": (240, 340), "out.txtSec": (450, 340), "in.txtCntry": (460, 340)}
-FIRST_ROW_AT = (100, 99)
 EDITOR = {"out": "DEEditOut", "in": "DEEditInfrm", "rover": "DEEditInfrm"}
 
 
@@ -243,7 +240,7 @@ class Model:
         self.home()
         if not self.logged:
             raise Invalid("no contact listed")
-        to_row = [ClickAt(FIRST_ROW_AT, "the list's first row")] if reach == "click" \
+        to_row = [CLICK_FIRST_ROW] if reach == "click" \
             else ["Tab"] * self.entry_boxes() + ["Home"]
         self.keys += to_row + ["Tab"] * tabs + ["space"]
 
