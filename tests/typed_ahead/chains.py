@@ -17,7 +17,8 @@ chains slowly only, which checks the model against the program. --shrink R: a
 failing chain is shortened, up to R chains tried, each typed again with the fast seeds that
 failed; the shortest that still fails is printed with its seed. --keep keeps the scratch
 folders. Each chain prints its seed, its steps and its verdict; the last line counts the chains
-passed and failed and the time taken. Exits 77 (skipped) without Xvfb, openbox, xdotool or
+passed and failed, the time taken and the load meanwhile (of one minute, read as each chain
+ends). Exits 77 (skipped) without Xvfb, openbox, xdotool or
 xprop."""
 import argparse
 import multiprocessing
@@ -142,15 +143,17 @@ def main():
     jobs = [(exe, s, a.window, a.fast_runs, a.shrink, a.keep, a.chain) for s in seeds]
     started = time.monotonic()
     failed = []
+    loads = [os.getloadavg()[0]]
     with multiprocessing.Pool(max(1, a.jobs)) as pool:
         for seed, failure, told in pool.imap_unordered(check, jobs):
             print(told, flush=True)
+            loads.append(os.getloadavg()[0])
             if failure:
                 failed.append(seed)
-    load = os.getloadavg()[0]
     print(f"{len(seeds)} chains: {len(seeds) - len(failed)} passed, {len(failed)} failed"
           f"{' (seeds ' + ' '.join(map(str, sorted(failed))) + ')' if failed else ''}"
-          f" in {time.monotonic() - started:.0f} s, load {load:.1f}")
+          f" in {time.monotonic() - started:.0f} s, load {sum(loads) / len(loads):.1f} on average"
+          f" (at most {max(loads):.1f})")
     return 1 if failed else 0
 
 
