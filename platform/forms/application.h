@@ -149,7 +149,11 @@ class Application {
 
   // Active window tracking (the last window shown or activated).
   Form* ActiveForm() const { return active_form_; }
-  void SetActiveForm(Form* f) { active_form_ = f; }
+  // A window becoming active takes the keys whose window went while they waited for one.
+  void SetActiveForm(Form* f) {
+    active_form_ = f;
+    if (f != nullptr) keys_.LetWaitingKeysIn();
+  }
 
   // Runtime plumbing.
   void LoadForm(Form& form);

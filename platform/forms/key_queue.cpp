@@ -105,7 +105,9 @@ void KeyQueue::TakeAll(std::vector<Key> keys, bool ahead) {
 void KeyQueue::Send(Key key) {
   if (key.form == nullptr) return;
   key.sent = true;
-  auto first_typed = std::find_if(waiting_.begin(), waiting_.end(), [&](const Key& k) { return k.form == key.form && !k.sent; });
+  // Keys whose window went are typed where the keyboard is, so they are typed after it too.
+  auto first_typed = std::find_if(waiting_.begin(), waiting_.end(),
+                                  [&](const Key& k) { return (k.form == key.form || k.form == nullptr) && !k.sent; });
   waiting_.insert(first_typed, std::move(key));
   ScheduleIfDeliverable();
 }

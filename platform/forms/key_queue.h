@@ -58,7 +58,8 @@ class KeyQueue {
   // keys when the act is the key being struck (those were typed after it), else behind them.
   void TakeAll(std::vector<Key> keys, bool ahead);
   // A key that the program sends (a Tab for Space) once the handler that sends it is done:
-  // ahead of the keys typed after, which wait for it, and whatever holds its window.
+  // ahead of the keys typed after (its window's, and those whose window went), which wait for
+  // it, and whatever holds its window.
   void Send(Key key);
   bool Held(const Form& form) const;
   // Whether a key taken for `form` now would wait (held, or keys typed before it wait).

@@ -12,9 +12,8 @@
 #include "platform/forms/control.h"
 #include "platform/qt/view.h"
 
-#if __has_include(<xcb/xcb.h>)
+#ifdef KS_XCB
 #include <xcb/xcb.h>
-#define KS_HAS_XCB 1
 #endif
 
 namespace ks::qt {
@@ -28,7 +27,7 @@ IdleReport::IdleReport(forms::Application& app, QtView& view, std::string file)
 IdleReport::~IdleReport() { QCoreApplication::instance()->removeNativeEventFilter(this); }
 
 bool IdleReport::nativeEventFilter(const QByteArray& type, void* message, qintptr*) {
-#ifdef KS_HAS_XCB
+#ifdef KS_XCB
   if (type == "xcb_generic_event_t" && message != nullptr &&
       (static_cast<xcb_generic_event_t*>(message)->response_type & 0x7f) == XCB_KEY_PRESS)
     ++keys_;

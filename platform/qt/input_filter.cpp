@@ -7,7 +7,6 @@
 #include <QClipboard>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
@@ -72,7 +71,7 @@ bool InputFilter::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove: return Mouse(watched, static_cast<QMouseEvent&>(*event));
     case QEvent::FocusIn: FocusIn(watched, static_cast<QFocusEvent&>(*event)); return false;
-    case QEvent::WindowUnblocked: KeyboardBack(watched); return false;
+    case QEvent::WindowUnblocked: TakeXFocusBackFromModal(watched); return false;
     default: return false;
   }
 }
@@ -102,7 +101,7 @@ bool InputFilter::KeyPress(QObject* watched, QKeyEvent& key) {
   }
   // A key is struck on a window that is alive: its own, or, when that one went while the key
   // waited, the window that has the keyboard at the key's turn, where an Alt+letter is that
-  // window's access key (File > Exit typed behind the Enter that closes a window without one).
+  // window's access key.
   Run([&] {
     form->TakeKey(k.key_code, k.key_ascii, k.shift, [this, k, letter = AccessLetterOf(key), copy](forms::Form& on) {
       if (!HasAccessKey(on, letter)) Strike(on, k, *copy);
@@ -129,12 +128,10 @@ bool InputFilter::ToModalWindow(const forms::Form& form, const QKeyEvent& key) {
   return true;
 }
 
-// A key struck on a window that has been hidden since it was typed (it came behind the Enter
-// that stored a contact's edit and closed the editor) is typed into the window the keyboard
-// is at once the handler that hid it is done: the active window then, else the one that was
-// active when the hidden window was shown (the editor's main window), as it would be typed
-// there a moment later. Struck on the hidden window, it would edit what nobody sees, and an
-// Enter among them would store the edit again.
+// A key struck on a window that has been hidden since it was typed is typed into the window
+// the keyboard is at once the handler that hid it is done: the active window then, else the
+// one that was active when the hidden window was shown. Struck on the hidden window, it would
+// change what nobody sees.
 bool InputFilter::ToWindowShownNow(const forms::Form& form, const QKeyEvent& key) {
   if (form.Visible()) return false;
   const QPointer<QWidget> shown_from = router_.WindowShownFrom(form);
@@ -158,11 +155,10 @@ void InputFilter::SendKeyTo(QWindow* window, const QKeyEvent& key) {
   if (!to.isNull()) QApplication::sendEvent(to, &release);
 }
 
-// A modal window or dialog over the window that has the keyboard is about to be hidden (Qt
-// unblocks the windows beneath first): the window system's keyboard focus comes back to that
-// window now, so that no key struck meanwhile goes astray (see x_focus.h).
-void InputFilter::KeyboardBack(QObject* watched) {
-  QWidget* window = router_.ActiveWindow();
+// The window that has the program's keyboard is unblocked as the modal window or dialog over it
+// is about to be hidden: the window system's keyboard focus comes back to it first (x_focus.h).
+void InputFilter::TakeXFocusBackFromModal(QObject* watched) {
+  QWidget* window = router_.KeyboardWindow();
   if (window == nullptr || window != watched || !KeyboardIsOurs()) return;
   GiveXFocus(*window);
 }
@@ -211,30 +207,7 @@ void InputFilter::PassToWidget(QWidget& widget, QKeyEvent& key) {
   if (!handling.isNull()) handling->setProperty(kOperatorInputProperty, false);
 }
 
-// A press on the menu bar takes its turn behind the keys typed before it, as the close box
-// does: the menu it opens would otherwise take those keys as its own (a letter of the call
-// still to be stored choosing an item). At its turn it is pressed on the bar again.
-bool InputFilter::MenuBarPress(QMenuBar& bar, const QMouseEvent& mouse) {
-  if (mouse.type() != QEvent::MouseButtonPress || pressing_again_) return false;
-  forms::Form* form = router_.FormOf(bar.window());
-  if (form == nullptr || !form->App().Keys().WouldWait(*form)) return false;
-  const QPointer<QMenuBar> to = &bar;
-  std::shared_ptr<QMouseEvent> press(mouse.clone());
-  const QPointer<InputFilter> self = this;
-  Run([&] {
-    form->App().Keys().Take({form, 0, 0, 0, [self, to, press] {
-                               if (self.isNull() || to.isNull() || !to->isVisible()) return;
-                               self->pressing_again_ = true;
-                               QApplication::sendEvent(to, press.get());
-                               self->pressing_again_ = false;
-                             },
-                             false, nullptr});
-  });
-  return true;
-}
-
 bool InputFilter::Mouse(QObject* watched, QMouseEvent& mouse) {
-  if (auto* bar = qobject_cast<QMenuBar*>(watched)) return MenuBarPress(*bar, mouse);
   forms::Control* control = router_.ControlOf(watched);
   if (control == nullptr || router_.FormOf(watched) == nullptr) return false;
   const ControlKind kind = control->Kind();

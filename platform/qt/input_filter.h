@@ -12,7 +12,6 @@
 
 class QFocusEvent;
 class QKeyEvent;
-class QMenuBar;
 class QMouseEvent;
 class QWidget;
 class QWindow;
@@ -51,6 +50,9 @@ class InputRouter {
   virtual QWidget* WindowShownFrom(const forms::Form& form) = 0;
   // The window of the active form when it is on the screen, else null.
   virtual QWidget* ActiveWindow() = 0;
+  // The window that has the program's keyboard: the active one, else the one that takes the
+  // keyboard when the active one has just gone; null when none does.
+  virtual QWidget* KeyboardWindow() = 0;
   // Runs `action` as an event of its own once the event under way is over, with the modal
   // windows and DoEvents inside it.
   virtual void AfterEvent(std::function<void()> action) = 0;
@@ -73,16 +75,14 @@ class InputFilter final : public QObject {
   void Strike(forms::Form& form, const Keystroke& k, QKeyEvent& key);
   void PassToWidget(QWidget& widget, QKeyEvent& key);
   bool Mouse(QObject* watched, QMouseEvent& mouse);
-  bool MenuBarPress(QMenuBar& bar, const QMouseEvent& mouse);
   void PasteSelection(QObject* watched, forms::TextBox& box);
   void FocusIn(QObject* watched, QFocusEvent& focus);
-  void KeyboardBack(QObject* watched);
+  void TakeXFocusBackFromModal(QObject* watched);
   // Lets the widget handle the event itself, as the operator's.
   bool PassAsOperator(QObject* watched);
   void Run(const std::function<void()>& action);
 
   InputRouter& router_;
-  bool pressing_again_ = false;  // a press on the menu bar whose turn has come
 };
 
 }  // namespace ks::qt

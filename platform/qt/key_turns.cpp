@@ -1,57 +1,123 @@
 #include "platform/qt/key_turns.h"
 
+#include <stdexcept>
+#include <utility>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWindow>
 #include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qwindowsysteminterface_p.h>
 
 namespace ks::qt {
 namespace {
+
+using WindowSystem = QWindowSystemInterfacePrivate;
 
 bool IsShown(const QWindow* window) { return window != nullptr && window->handle() != nullptr && window->isVisible(); }
 
 }  // namespace
 
-KeyTurns::KeyTurns(std::function<QWindow*()> active_window, std::function<bool(QKeyEvent&)> take_behind_waiting)
-    : active_window_(std::move(active_window)), take_behind_waiting_(std::move(take_behind_waiting)) {
-  QWindowSystemInterfacePrivate::installWindowSystemEventHandler(this);
-}
+class KeyTurns::Handler final : public QWindowSystemEventHandler {
+ public:
+  explicit Handler(Roads roads) : roads_(std::move(roads)) {}
+  bool sendEvent(WindowSystem::WindowSystemEvent* event) override;
 
-KeyTurns::~KeyTurns() { QWindowSystemInterfacePrivate::removeWindowSystemEventhandler(this); }
-
-bool KeyTurns::sendEvent(QWindowSystemInterfacePrivate::WindowSystemEvent* event) {
-  if (event != nullptr && event->type == QWindowSystemInterfacePrivate::Key) {
-    auto* key = static_cast<QWindowSystemInterfacePrivate::KeyEvent*>(event);
-    // Sent on as addressed, a key that goes to a dialog would overtake the keys typed before
-    // it that still wait for their turn (the answer typed behind the key that opened it).
-    if (key->keyType == QEvent::KeyPress && take_behind_waiting_) {
-      QKeyEvent press(QEvent::KeyPress, key->key, key->modifiers, key->nativeScanCode, key->nativeVirtualKey,
-                      key->nativeModifiers, key->unicode, key->repeat, static_cast<quint16>(key->repeatCount));
-      if (take_behind_waiting_(press)) return true;
+ private:
+  struct Mice {
+    int waiting = 0;          // mouse events queued behind keys, not yet delivered
+    bool delivering = false;  // a queued mouse event whose turn has come
+  };
+  // One waiting mouse event: counted until it is delivered, or dropped with its window.
+  class Waiting {
+   public:
+    explicit Waiting(std::shared_ptr<Mice> mice) : mice_(std::move(mice)) { ++mice_->waiting; }
+    ~Waiting() { Done(); }
+    Waiting(const Waiting&) = delete;
+    Waiting& operator=(const Waiting&) = delete;
+    void Done() {
+      if (counted_) --mice_->waiting;
+      counted_ = false;
     }
+
+   private:
+    std::shared_ptr<Mice> mice_;
+    bool counted_ = true;
+  };
+
+  bool KeyBehindWaiting(const WindowSystem::KeyEvent& key);
+  bool MouseBehindWaiting(const WindowSystem::MouseEvent& mouse);
+  QWindow* WindowForKey(QWindow* addressed) const;
+
+  Roads roads_;
+  std::shared_ptr<Mice> mice_ = std::make_shared<Mice>();
+};
+
+bool KeyTurns::Handler::sendEvent(WindowSystem::WindowSystemEvent* event) {
+  if (event != nullptr && event->type == WindowSystem::Mouse &&
+      MouseBehindWaiting(*static_cast<WindowSystem::MouseEvent*>(event)))
+    return true;
+  if (event != nullptr && event->type == WindowSystem::Key) {
+    auto* key = static_cast<WindowSystem::KeyEvent*>(event);
+    if (KeyBehindWaiting(*key)) return true;
     if (QWindow* to = WindowForKey(key->window.data()); to != nullptr && to != key->window.data()) {
       key->window = to;
-      key->flags &= ~QWindowSystemInterfacePrivate::WindowSystemEvent::NullWindow;
+      key->flags &= ~WindowSystem::WindowSystemEvent::NullWindow;
     }
   }
   return QWindowSystemEventHandler::sendEvent(event);
 }
 
-QWindow* KeyTurns::WindowForKey(QWindow* addressed) const {
+// Sent on as addressed, a key that goes to a dialog would overtake the keys typed before it
+// that still wait for their turn.
+bool KeyTurns::Handler::KeyBehindWaiting(const WindowSystem::KeyEvent& key) {
+  if (key.keyType != QEvent::KeyPress || !roads_.take_key_behind_waiting) return false;
+  QKeyEvent press(QEvent::KeyPress, key.key, key.modifiers, key.nativeScanCode, key.nativeVirtualKey,
+                  key.nativeModifiers, key.unicode, key.repeat, static_cast<quint16>(key.repeatCount));
+  return roads_.take_key_behind_waiting(press);
+}
+
+// A press waits for the keys struck before it; every mouse event behind a press that waits
+// waits too, so that the press, its moves and its release keep their order.
+bool KeyTurns::Handler::MouseBehindWaiting(const WindowSystem::MouseEvent& mouse) {
+  if (mice_->delivering || !roads_.take_mouse_behind_waiting) return false;
+  const bool follows = mice_->waiting > 0;
+  if (!follows && mouse.buttonType != QEvent::MouseButtonPress) return false;
+  auto copy = std::make_shared<WindowSystem::MouseEvent>(mouse);
+  auto waiting = std::make_shared<Waiting>(mice_);
+  auto deliver = [mice = std::weak_ptr<Mice>(mice_), copy, waiting] {
+    waiting->Done();
+    const std::shared_ptr<Mice> alive = mice.lock();
+    if (alive == nullptr || copy->window.isNull()) return;
+    alive->delivering = true;
+    QGuiApplicationPrivate::processWindowSystemEvent(copy.get());
+    alive->delivering = false;
+  };
+  return roads_.take_mouse_behind_waiting(mouse.window.data(), follows, std::move(deliver));
+}
+
+QWindow* KeyTurns::Handler::WindowForKey(QWindow* addressed) const {
   if (QWindow* modal = QGuiApplication::modalWindow()) {
-    // The modal window itself, or a window above it, keeps its keys. A key named for a window
-    // that the modal one blocks goes to the modal window even while a list of it has dropped
-    // down (a file box's completions): Qt drops a key for a blocked window before it looks
-    // for the list.
+    // The modal window itself, or a window above it, keeps its keys. A key for a window that
+    // the modal one blocks goes to the modal window, even while a list of it has dropped down:
+    // Qt drops a key for a blocked window before it looks for the list.
     if (IsShown(addressed) && !QGuiApplicationPrivate::instance()->isWindowBlocked(addressed)) return addressed;
     return IsShown(modal) ? modal : addressed;
   }
   // A menu or a list that has dropped down holds the keyboard until it closes; Qt gives it the
   // keys whatever window they name.
   if (QApplication::activePopupWidget() != nullptr) return addressed;
-  QWindow* active = active_window_ ? active_window_() : nullptr;
-  if (IsShown(active)) return active;
-  return addressed;
+  QWindow* keyboard = roads_.keyboard_window ? roads_.keyboard_window() : nullptr;
+  return IsShown(keyboard) ? keyboard : addressed;
 }
+
+KeyTurns::KeyTurns(Roads roads) : handler_(std::make_unique<Handler>(std::move(roads))) {
+  WindowSystem::installWindowSystemEventHandler(handler_.get());
+  if (WindowSystem::eventHandler != handler_.get())
+    throw std::logic_error(
+        "another window-system event handler is installed: the keys would not keep the order they were typed in");
+}
+
+KeyTurns::~KeyTurns() { WindowSystem::removeWindowSystemEventhandler(handler_.get()); }
 
 }  // namespace ks::qt

@@ -1,41 +1,50 @@
 #pragma once
-// The keyboard is one stream for the whole program. The X server addresses each key to the
-// window that had the keyboard when the key was struck, and that lags behind the program when
-// the program is slow: the keys typed behind the key that opens a dialog still come addressed
-// to the window beneath it (where Qt drops them, since the dialog blocks that window), and the
-// keys typed behind the key that closes one come addressed to the dialog that has gone. This
-// handler sees each key as Qt is about to deliver it, in the order struck, and sends it to the
-// window that has the program's keyboard at that moment: the modal window over the addressed
-// one, else the window of the program's active form. An open menu keeps its own keys. While
-// keys typed before it still wait in the program's key queue, a key goes behind them instead,
-// whatever window it would reach: a dialog that an earlier key opened takes it at its turn.
+// The keyboard and the mouse are one stream for the whole program: each key and each click
+// takes effect in the order it was struck, in the window that has the program's keyboard when
+// its turn comes, however far the program lags behind the operator. The window system
+// addresses each key to the window that had its keyboard when the key was struck, and that
+// lags behind the program when the program is slow. KeyTurns is the program's window-system
+// event handler: it sees each key and each mouse event as Qt is about to deliver it, in the
+// order struck, and
+// - a key press, while keys struck before it still wait in the program's key queue, goes
+//   behind them; else it goes to the window that has the program's keyboard now (the modal
+//   window over the addressed one, else the window of the active form), an open menu keeping
+//   its own keys;
+// - a mouse press on a window whose keys would wait goes behind them with the moves and the
+//   release that follow it, and is delivered as it came when its turn comes.
+// Qt keeps one such handler, the first installed: the program fails at once when its own
+// cannot be installed.
 #include <functional>
-
-#include <qpa/qwindowsysteminterface_p.h>
+#include <memory>
 
 class QKeyEvent;
 class QWindow;
 
 namespace ks::qt {
 
-class KeyTurns final : public QWindowSystemEventHandler {
+class KeyTurns {
  public:
-  // `active_window` gives the window of the program's active form (or of the window that
-  // takes the keyboard when the active one has just gone), null when there is none.
-  // `take_behind_waiting` queues a key press behind the typed keys that wait, and says whether
-  // it did (none waits: the key goes on as addressed).
-  KeyTurns(std::function<QWindow*()> active_window, std::function<bool(QKeyEvent&)> take_behind_waiting);
-  ~KeyTurns() override;
+  struct Roads {
+    // The window that has the program's keyboard (the active form's, or the one that takes
+    // the keyboard when the active one has just gone); null when there is none.
+    std::function<QWindow*()> keyboard_window;
+    // Queues a key press behind the keys that wait, and says whether it did (none waits).
+    std::function<bool(QKeyEvent&)> take_key_behind_waiting;
+    // Queues `deliver` (a mouse event for `window`) behind the keys that wait for that window,
+    // and says whether it did. A press goes there when keys would wait for the window; an
+    // event that follows a press still waiting goes there whatever waits (`follows`).
+    std::function<bool(QWindow* window, bool follows, std::function<void()> deliver)> take_mouse_behind_waiting;
+  };
+
+  // Installs the handler; throws std::logic_error when Qt keeps another one.
+  explicit KeyTurns(Roads roads);
+  ~KeyTurns();
   KeyTurns(const KeyTurns&) = delete;
   KeyTurns& operator=(const KeyTurns&) = delete;
 
-  bool sendEvent(QWindowSystemInterfacePrivate::WindowSystemEvent* event) override;
-  // Where a key addressed to `addressed` goes now.
-  QWindow* WindowForKey(QWindow* addressed) const;
-
  private:
-  std::function<QWindow*()> active_window_;
-  std::function<bool(QKeyEvent&)> take_behind_waiting_;
+  class Handler;
+  std::unique_ptr<Handler> handler_;
 };
 
 }  // namespace ks::qt

@@ -6,9 +6,8 @@
 
 #include "platform/qt/x_focus.h"
 
-#if __has_include(<xcb/xcb.h>)
+#ifdef KS_XCB
 #include <xcb/xcb.h>
-#define KS_HAS_XCB 1
 #endif
 
 namespace ks::qt {
@@ -19,7 +18,7 @@ QWindow* OrphanKeys::KeyboardWindow() const {
   return window != nullptr && window->handle() != nullptr ? window : nullptr;
 }
 
-#ifdef KS_HAS_XCB
+#ifdef KS_XCB
 bool OrphanKeys::nativeEventFilter(const QByteArray& type, void* message, qintptr*) {
   if (type != "xcb_generic_event_t" || message == nullptr) return false;
   const int kind = static_cast<xcb_generic_event_t*>(message)->response_type & 0x7f;

@@ -41,16 +41,11 @@ QtView::QtView(forms::Application& app, QtEventLoop& loop)
     : app_(app),
       loop_(loop),
       filter_(new InputFilter(*this, this)),
-      orphan_keys_([this]() -> QWindow* {
-        QWidget* window = KeyboardWindow();
-        return window != nullptr ? window->windowHandle() : nullptr;
-      }),
-      key_turns_(
-          [this]() -> QWindow* {
-            QWidget* window = KeyboardWindow();
-            return window != nullptr ? window->windowHandle() : nullptr;
-          },
-          [this](QKeyEvent& key) { return TakeBehindWaitingKeys(key); }) {
+      orphan_keys_(KeyboardWindowHandle()),
+      key_turns_({KeyboardWindowHandle(), [this](QKeyEvent& key) { return TakeKeyBehindWaiting(key); },
+                  [this](QWindow* window, bool follows, std::function<void()> deliver) {
+                    return TakeMouseBehindWaiting(window, follows, std::move(deliver));
+                  }}) {
   // A menu comes up at once. Rolled or faded in, Qt takes it as the open menu only once the
   // animation is over, and the keys struck behind its access key meanwhile went to the window.
   QApplication::setEffectEnabled(Qt::UI_AnimateMenu, false);
@@ -132,16 +127,17 @@ void QtView::FormShown(forms::Form& form, bool modal) {
 }
 
 void QtView::FormHidden(forms::Form& form) {
-  NoteSuccessor(form);
+  NoteWhereKeyboardGoes(form);
   if (FormWindow* window = WindowOf(form)) {
     PassKeyboardOn(*window);
     window->hide();
   }
+  ActivateWhereKeyboardWent();
   loop_.FormGone(form);
 }
 
 void QtView::FormUnloaded(forms::Form& form) {
-  NoteSuccessor(form);
+  NoteWhereKeyboardGoes(form);
   SyncBusyPointer(form, false);
   for (forms::Control* c : form.Controls()) Unbind(*c);
   if (FormWindow* window = WindowOf(form)) {
@@ -155,6 +151,7 @@ void QtView::FormUnloaded(forms::Form& form) {
   windows_.erase(&form);
   shown_from_.erase(&form);
   std::erase(menus_to_build_, &form);
+  ActivateWhereKeyboardWent();
   loop_.FormGone(form);
   QTimer::singleShot(0, this, [this] { EndWhenNoWindowIsLoaded(); });
 }
@@ -337,8 +334,6 @@ void QtView::Flush() {
     // A key that comes in addressed to a menu (the window system's, typed while it was open or
     // being opened) takes its turn in the window's key queue as every other key of the window.
     for (QMenu* menu : window->findChildren<QMenu*>()) menu->installEventFilter(filter_);
-    // A click on the bar waits for the keys typed before it (InputFilter::MenuBarPress).
-    if (QWidget* bar = window->menuWidget()) bar->installEventFilter(filter_);
   }
 }
 
@@ -407,19 +402,40 @@ QWidget* QtView::ActiveWindow() {
   return window != nullptr && window->isVisible() ? window : nullptr;
 }
 
-// The form going away was the active one: until the window system activates another, the
-// keyboard is at the window it was shown from.
-void QtView::NoteSuccessor(const forms::Form& form) {
-  if (app_.ActiveForm() != nullptr && app_.ActiveForm() != &form) return;
-  auto it = shown_from_.find(&form);
-  if (it != shown_from_.end() && !it->second.isNull()) successor_ = it->second;
+// When the active window goes, the keyboard is at the window it was shown from until the
+// window system activates another.
+void QtView::NoteWhereKeyboardGoes(const forms::Form& going) {
+  if (app_.ActiveForm() != nullptr && app_.ActiveForm() != &going) return;
+  auto it = shown_from_.find(&going);
+  if (it != shown_from_.end() && !it->second.isNull()) keyboard_goes_to_ = it->second;
+}
+
+// With the active window gone, the window that took the keyboard is the active one once the
+// event under way is over, whether or not the window system tells of it: a program whose
+// focus never left that window in the window system's eyes hears nothing more, and would be
+// left with no active window.
+void QtView::ActivateWhereKeyboardWent() {
+  if (app_.ActiveForm() != nullptr) return;
+  app_.AfterEvent([self = QPointer<QtView>(this), to = keyboard_goes_to_] {
+    if (self.isNull() || to.isNull() || self->app_.ActiveForm() != nullptr) return;
+    forms::Form& form = to->form();
+    if (self->WindowOf(form) == to.data() && form.Visible() && to->isVisible()) form.ActivateBy();
+  });
 }
 
 QWidget* QtView::KeyboardWindow() {
   if (QWidget* active = ActiveWindow()) return active;
-  if (!successor_.isNull() && successor_->isVisible() && WindowOf(successor_->form()) == successor_.data())
-    return successor_.data();
+  if (!keyboard_goes_to_.isNull() && keyboard_goes_to_->isVisible() &&
+      WindowOf(keyboard_goes_to_->form()) == keyboard_goes_to_.data())
+    return keyboard_goes_to_.data();
   return nullptr;
+}
+
+std::function<QWindow*()> QtView::KeyboardWindowHandle() {
+  return [this]() -> QWindow* {
+    QWidget* window = KeyboardWindow();
+    return window != nullptr ? window->windowHandle() : nullptr;
+  };
 }
 
 // A window that has the keyboard and goes hands it to the window that takes it, in the window
@@ -437,17 +453,36 @@ forms::Form* QtView::KeyboardFormWhenNoneIsActive() {
   return window != nullptr ? &window->form() : nullptr;
 }
 
-// A key press while typed keys wait in the key queue joins them, as a key of the window that the
-// last of them is for (or of the window that has the keyboard, when that one went), and goes
-// from there at its turn to where it is typed then.
-bool QtView::TakeBehindWaitingKeys(QKeyEvent& key) {
+// The window whose queue a key or a click joins while keys wait: the window of the last of them
+// (or the window that has the keyboard, when that one went).
+forms::Form* QtView::LastWaitingForm() {
   const forms::KeyQueue& keys = app_.Keys();
-  if (!keys.AnyWaiting()) return false;
+  if (!keys.AnyWaiting()) return nullptr;
   forms::Form* form = keys.LastWaitingForm();
   if (form == nullptr) form = KeyboardFormWhenNoneIsActive();
   if (form == nullptr) form = app_.ActiveForm();
+  return form;
+}
+
+// A key press while typed keys wait in the key queue joins them, and goes from there at its
+// turn to where it is typed then.
+bool QtView::TakeKeyBehindWaiting(QKeyEvent& key) {
+  forms::Form* form = LastWaitingForm();
   FormWindow* window = form != nullptr ? WindowOf(*form) : nullptr;
   return window != nullptr && filter_->eventFilter(window, &key);
+}
+
+// A click on a window of a form waits while that window's keys would; on a dialog or a menu of
+// the program, while any key waits. It joins the queue of the keys it waits for.
+bool QtView::TakeMouseBehindWaiting(QWindow* window, bool follows, std::function<void()> deliver) {
+  forms::Form* form = nullptr;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->windowHandle() == window && window != nullptr) form = FormOf(top);
+  if (form == nullptr) form = LastWaitingForm();
+  else if (!follows && !app_.Keys().WouldWait(*form)) return false;
+  if (form == nullptr) return false;
+  Run([&] { app_.Keys().Take({form, 0, 0, 0, std::move(deliver), false, nullptr}); });
+  return true;
 }
 
 void QtView::AfterEvent(std::function<void()> action) { app_.AfterEvent(std::move(action)); }

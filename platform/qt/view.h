@@ -84,9 +84,12 @@ class QtView final : public QObject,
   QWidget* ActiveWindow() override;
   // The window that has the program's keyboard: the active form's, else, while no form is
   // active (the active one has just been hidden or unloaded and the window system has not yet
-  // said which window it activates), the window it was shown from, else the last window shown.
-  QWidget* KeyboardWindow();
-  void NoteSuccessor(const forms::Form& form);
+  // said which window it activates), the window it was shown from.
+  QWidget* KeyboardWindow() override;
+  // KeyboardWindow's native window, for the key road.
+  std::function<QWindow*()> KeyboardWindowHandle();
+  void NoteWhereKeyboardGoes(const forms::Form& going);
+  void ActivateWhereKeyboardWent();
   void AfterEvent(std::function<void()> action) override;
   QtEventLoop& Loop() override { return loop_; }
   // WindowEvents
@@ -110,7 +113,9 @@ class QtView final : public QObject,
   void EndWhenNoWindowIsLoaded();
   // The hourglass over the whole program while any window's pointer is the hourglass.
   void SyncBusyPointer(const forms::Form& form, bool busy);
-  bool TakeBehindWaitingKeys(QKeyEvent& key);
+  forms::Form* LastWaitingForm();
+  bool TakeKeyBehindWaiting(QKeyEvent& key);
+  bool TakeMouseBehindWaiting(QWindow* window, bool follows, std::function<void()> deliver);
   void PassKeyboardOn(FormWindow& going);
 
   forms::Application& app_;
@@ -125,7 +130,7 @@ class QtView final : public QObject,
   // The window that was active when each window was last shown.
   std::unordered_map<const forms::Form*, QPointer<FormWindow>> shown_from_;
   // Where the keyboard goes when the active window went and no other has been activated yet.
-  QPointer<FormWindow> successor_;
+  QPointer<FormWindow> keyboard_goes_to_;
   std::vector<const forms::Control*> dirty_;
   std::vector<const forms::Form*> menus_to_build_;
   std::vector<const forms::Control*> stacks_to_order_;  // one control of each container to restack

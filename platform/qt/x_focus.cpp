@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <QWindow>
 
-#ifdef KS_XCB_FOCUS
+#ifdef KS_XCB
 #include <xcb/xcb.h>
 
 #include <cstdlib>
@@ -12,7 +12,7 @@
 
 namespace ks::qt {
 
-#ifdef KS_XCB_FOCUS
+#ifdef KS_XCB
 namespace {
 
 // X's connection on X's own platform (the offscreen one may answer for X with no connection).
@@ -32,7 +32,7 @@ bool IsWindowOfProgram(WId id) {
 }
 
 void GiveXFocus(QWidget& to) {
-#ifdef KS_XCB_FOCUS
+#ifdef KS_XCB
   xcb_connection_t* connection = XConnection();
   if (connection == nullptr || !to.isVisible() || to.windowHandle() == nullptr) return;
   // Reverting to the parent (the root) as the window manager's focus does.
@@ -44,7 +44,7 @@ void GiveXFocus(QWidget& to) {
 }
 
 bool KeyboardIsOurs() {
-#ifdef KS_XCB_FOCUS
+#ifdef KS_XCB
   if (xcb_connection_t* connection = XConnection()) {
     xcb_get_input_focus_reply_t* reply = xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
     if (reply == nullptr) return QGuiApplication::focusWindow() != nullptr;

@@ -1,9 +1,8 @@
 #pragma once
-// When a window that has the keyboard is hidden, the X server sends the keys struck until the
-// window manager gives the focus to another window to the root window, where no program gets
-// them: a window shown over a main window and closed by a key loses the keys typed right behind
-// that key. A window of ours that goes hands the X keyboard focus to the window of ours that
-// takes the keyboard, before it is hidden, so that no key falls between the two.
+// When a window that has the X keyboard focus is hidden, the X server sends the keys struck
+// until the window manager focuses another window to the root window, where no program gets
+// them. So a window of ours that goes first hands the X focus to the window of ours that takes
+// the keyboard after it: no key falls between the two.
 #include <qwindowdefs.h>
 
 class QWidget;

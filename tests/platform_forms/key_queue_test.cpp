@@ -184,12 +184,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 // Another window's keys are not held, and a window that goes takes its waiting keys with it.
+class frmOther : public forms::Form {
+ public:
+  explicit frmOther(forms::Application& app) : forms::Form(app, "frmOther") {}
+  forms::TextBox Text1{*this, "Text1"};
+  forms::TextBox Text2{*this, "Text2"};
+};
+
 TEST_F(KeyQueueTest, AHoldIsTheWindowsOwnAndItsWaitingKeysGoWithIt) {
-  class frmOther : public forms::Form {
-   public:
-    explicit frmOther(forms::Application& app) : forms::Form(app, "frmOther") {}
-    forms::TextBox Text1{*this, "Text1"};
-  };
   frmOther& other = h.app().Get<frmOther>();
   other.Show();
   other.Text1.SetFocus();
@@ -203,6 +205,30 @@ TEST_F(KeyQueueTest, AHoldIsTheWindowsOwnAndItsWaitingKeysGoWithIt) {
     EXPECT_EQ(h.app().Keys().Waiting(f), 0u);
   }
   h.loop().RunPosted();
+}
+
+// Keys whose window went while they waited are typed into the window that has the keyboard:
+// a Tab that one of them sends there goes ahead of the rest, as it goes ahead of that window's
+// own keys.
+TEST_F(KeyQueueTest, ATabSentGoesAheadOfTheKeysWhoseWindowWent) {
+  frmOther& other = h.app().Get<frmOther>();
+  other.Text1.KeyPress = [&](int& key) {
+    if (key != ' ') return;
+    key = 0;
+    h.app().SendTab();
+  };
+  other.Show();
+  other.Text1.SetFocus();
+  f.Show();
+  {
+    const forms::KeyHold hold = f.HoldKeys();
+    f.TypeText("a b");
+    f.Unload();
+  }
+  other.Show();
+  h.loop().RunPosted();
+  EXPECT_EQ(other.Text1.Text(), "a");
+  EXPECT_EQ(other.Text2.Text(), "b");
 }
 
 }  // namespace

@@ -159,10 +159,14 @@ class EditorRun {
 void ExpectBurstAsTypedSlowly(Editor kind, const std::string& keys) {
   SCOPED_TRACE("keys \"" + Printable(keys) + "\"");
   const std::vector<Stroke> strokes = Strokes(keys);
-  EditorRun burst(kind, strokes, true);
-  EditorRun slowly(kind, strokes, false);
-  EXPECT_EQ(burst.Result(), slowly.Result());
-  EXPECT_EQ(burst.Refused(), "");
+  // One run at a time: the program has one view, whose key road is Qt's one handler.
+  Outcome burst_result;
+  {
+    EditorRun burst(kind, strokes, true);
+    burst_result = burst.Result();
+    EXPECT_EQ(burst.Refused(), "");
+  }
+  EXPECT_EQ(burst_result, EditorRun(kind, strokes, false).Result());
 }
 
 struct Road {

@@ -100,6 +100,17 @@ void DeliverKey(QWindow* window, int key, const QString& text, bool alt) {
   if (alt) WindowSystemKey(window, QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
 }
 
+void DeliverClick(QWidget* widget, QPoint at) {
+  QWindow* window = widget->window()->windowHandle();
+  const QPointF local = widget->mapTo(widget->window(), at);
+  const QPointF global = widget->mapToGlobal(at);
+  using Delivery = QWindowSystemInterface::AsynchronousDelivery;
+  QWindowSystemInterface::handleMouseEvent<Delivery>(window, local, global, Qt::LeftButton, Qt::LeftButton,
+                                                     QEvent::MouseButtonPress);
+  QWindowSystemInterface::handleMouseEvent<Delivery>(window, local, global, Qt::NoButton, Qt::LeftButton,
+                                                     QEvent::MouseButtonRelease);
+}
+
 void TypedKeys::Settle() {
   for (int pass = 0; pass < 3; ++pass) {
     bench_.view().Flush();

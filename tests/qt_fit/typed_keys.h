@@ -1,6 +1,7 @@
 #pragma once
 // Keys typed into the Qt view's widgets as the keyboard sends them: each goes to the widget
 // that has the focus in its window at that moment, and the view is brought up to date after.
+#include <QPoint>
 #include <QString>
 #include <Qt>
 
@@ -36,6 +37,9 @@ void EditNewestContact(FitBench& bench, TypedKeys& keys, MainWindow& window);
 // One key (with Alt pressed before it and released after, when `alt`) into the window
 // system's queue of `window`, as the keyboard's driver puts it.
 void DeliverKey(QWindow* window, int key, const QString& text, bool alt);
+// A left click (press and release) at `at` in `widget`, into the window system's queue of its
+// window, as the mouse's driver puts it.
+void DeliverClick(QWidget* widget, QPoint at);
 
 class TypedKeys {
  public:

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include <QApplication>
+
 namespace ks::testing {
 
 class XDisplay {
@@ -20,6 +22,22 @@ class XDisplay {
  private:
   pid_t server_ = -1;
   std::string name_;
+};
+
+// Qt's application on the X server that DISPLAY names, by Qt's own X platform.
+class XApplication {
+ public:
+  XApplication() = default;
+  XApplication(const XApplication&) = delete;
+  XApplication& operator=(const XApplication&) = delete;
+
+ private:
+  int argc_ = 3;
+  char name_[7] = "x_test";
+  char platform_[10] = "-platform";
+  char xcb_[4] = "xcb";
+  char* argv_[4] = {name_, platform_, xcb_, nullptr};
+  QApplication app_{argc_, argv_};
 };
 
 }  // namespace ks::testing

@@ -53,10 +53,7 @@ class OtherProgramsWindow {
 TEST(XFocus, TheKeyboardIsOursWhereTheXServerHasItNotWhereQtLastHeard) {
   XDisplay display;
   if (display.name().empty()) GTEST_SKIP() << "Xvfb did not start";
-  int argc = 3;
-  char name[] = "x_focus_test", platform[] = "-platform", xcb[] = "xcb";
-  char* argv[] = {name, platform, xcb, nullptr};
-  QApplication app(argc, argv);
+  XApplication qt;
   QWidget mine;
   mine.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&mine));
