@@ -147,9 +147,13 @@ class Model:
             self.log_current(duplicate=True)
         else:
             # A Pennsylvania station's line is filled from its earlier contact as the call box
-            # is left, and refused by the Enter after its serial; another's at once.
+            # is left, and refused by the Enter after its serial; another's at once. The window
+            # then holds the program, and a line refused as the call box is left takes the keys
+            # typed during the hold as its own rest: the operator waits for the refusal before
+            # typing the next station.
             values = same[which % len(same)]
             self.keys += typed(values[0] + " ") + (typed(values[1] + "|") if values[2] == "pa" else [])
+            self.keys.append(Idle())
 
     def step_picker(self, down):
         """The county picked from the list (Alt+I), then the contact logged."""

@@ -266,9 +266,10 @@ def click_row_then_delete(name, w):
 
 
 def in_state_duplicate_then_contact(name, w):
-    """A call logged before typed again and refused as the call box is left, then a contact."""
-    keys = typed("w1bb ") + contacts(w, 2, 2)
-    return Road(name, w, keys + EXIT_BY_ACCESS_KEYS, setup=contacts(w, 1, 1), open_fault=True)
+    """A call logged before typed again and refused as the call box is left, then, once the
+    refusal is seen (the hold after it over), two contacts."""
+    keys = typed("w1bb ") + [Idle()] + contacts(w, 2, 2)
+    return Road(name, w, keys + EXIT_BY_ACCESS_KEYS, setup=contacts(w, 1, 1))
 
 
 ROADS = [
