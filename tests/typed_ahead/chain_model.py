@@ -17,7 +17,7 @@ import signal
 
 from roads import BOX_AT, CLICK_FILE_EXIT, CLOSE_BOX, EXIT_BY_ACCESS_KEYS, EXIT_BY_ARROWS, FIRST_ROW_AT, MAIN, typed
 from roads import CLICK_FIRST_ROW
-from x_session import Await, ClickAt, Expect, Idle, Signal
+from x_session import Await, AwaitInSlowRun, ClickAt, Expect, Idle, Signal
 
 WINDOWS = ("out", "in", "rover")
 COUNTIES = ("york", "erie", "bucks", "adams", "blair")
@@ -262,7 +262,7 @@ class Model:
 
     def step_delete(self, answer, reach="tabs"):
         self.list_button(2, reach)
-        self.keys += YES_NO_ANSWERS[answer]
+        self.keys += [AwaitInSlowRun("MsgBox Are you sure?")] + YES_NO_ANSWERS[answer]
         self.shows.append("MsgBox Are you sure?")
         if answer.endswith("yes"):
             self.logged.pop()
@@ -270,6 +270,7 @@ class Model:
     def step_edit(self, how, reach="tabs"):
         self.list_button(1, reach)
         editor = EDITOR[self.window]
+        self.keys.append(AwaitInSlowRun(editor))
         self.shows.append(editor)
         if how == "done":
             self.keys += ["Return"]

@@ -234,6 +234,16 @@ class Await(Step):
         return f"{self.traced} never came up: {program.state()}"
 
 
+class AwaitInSlowRun(Await):
+    """In a slow run, waits for the window that a key's release opens (Space clicks a button as
+    it is let go, and the idle report counts presses: the program is idle between the two); a
+    fast run passes it by."""
+    slow_only = True
+
+    def __repr__(self):
+        return f"AwaitInSlowRun({self.traced})"
+
+
 class Expect(Step):
     """In a slow run, checks that the keyboard is in `control` of `window` (the idle report's
     names); a fast run passes it by, so that it types on without a break."""
