@@ -42,6 +42,11 @@ QtView::QtView(forms::Application& app, QtEventLoop& loop)
       loop_(loop),
       filter_(new InputFilter(*this, this)),
       orphan_keys_(KeyboardWindowHandle()),
+      // A modal window or dialog over the keyboard's window takes the keys, so the X focus too.
+      x_focus_keeper_([this]() -> QWidget* {
+        QWidget* modal = QApplication::activeModalWidget();
+        return modal != nullptr && modal->isVisible() ? modal : KeyboardWindow();
+      }),
       key_turns_({KeyboardWindowHandle(), [this](QKeyEvent& key) { return TakeKeyBehindWaiting(key); },
                   [this](QWindow* window, bool follows, std::function<void()> deliver) {
                     return TakeMouseBehindWaiting(window, follows, std::move(deliver));
@@ -50,10 +55,12 @@ QtView::QtView(forms::Application& app, QtEventLoop& loop)
   // animation is over, and the keys struck behind its access key meanwhile went to the window.
   QApplication::setEffectEnabled(Qt::UI_AnimateMenu, false);
   QCoreApplication::instance()->installNativeEventFilter(&orphan_keys_);
+  QCoreApplication::instance()->installNativeEventFilter(&x_focus_keeper_);
 }
 
 QtView::~QtView() {
   QCoreApplication::instance()->removeNativeEventFilter(&orphan_keys_);
+  QCoreApplication::instance()->removeNativeEventFilter(&x_focus_keeper_);
   filter_->enabled = false;
   bindings_.clear();
   for (auto& [form, window] : windows_) {

@@ -16,6 +16,7 @@
 #include "platform/qt/input_filter.h"
 #include "platform/qt/key_turns.h"
 #include "platform/qt/orphan_keys.h"
+#include "platform/qt/x_focus_keeper.h"
 
 class QMenu;
 class QScreen;
@@ -122,6 +123,7 @@ class QtView final : public QObject,
   QtEventLoop& loop_;
   InputFilter* filter_;
   OrphanKeys orphan_keys_;
+  XFocusKeeper x_focus_keeper_;
   KeyTurns key_turns_;
   std::unordered_map<const forms::Control*, Binding> bindings_;
   std::unordered_map<const QObject*, QWidget*> parts_;  // inner objects to their main widget

@@ -43,20 +43,49 @@ void GiveXFocus(QWidget& to) {
 #endif
 }
 
+#ifdef KS_XCB
+namespace {
+
+enum class XFocusAt { kNobody, kShownWindowOfOurs, kGoneWindowOfOurs, kOther, kUnknown };
+
+// Where the X server has the keyboard focus now.
+XFocusAt XFocusNow() {
+  xcb_connection_t* connection = XConnection();
+  if (connection == nullptr) return XFocusAt::kUnknown;
+  xcb_get_input_focus_reply_t* reply = xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+  if (reply == nullptr) return XFocusAt::kUnknown;
+  const xcb_window_t focus = reply->focus;
+  std::free(reply);
+  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+  if (focus == XCB_NONE || focus == XCB_INPUT_FOCUS_POINTER_ROOT || (screen != nullptr && focus == screen->root))
+    return XFocusAt::kNobody;
+  for (QWindow* window : QGuiApplication::allWindows())
+    if (window->handle() != nullptr && window->winId() == focus)
+      return window->isVisible() ? XFocusAt::kShownWindowOfOurs : XFocusAt::kGoneWindowOfOurs;
+  return XFocusAt::kOther;
+}
+
+}  // namespace
+#endif
+
 bool KeyboardIsOurs() {
 #ifdef KS_XCB
-  if (xcb_connection_t* connection = XConnection()) {
-    xcb_get_input_focus_reply_t* reply = xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
-    if (reply == nullptr) return QGuiApplication::focusWindow() != nullptr;
-    const xcb_window_t focus = reply->focus;
-    std::free(reply);
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-    const bool nobodys = focus == XCB_NONE || focus == XCB_INPUT_FOCUS_POINTER_ROOT ||
-                         (screen != nullptr && focus == screen->root);
-    return nobodys || IsWindowOfProgram(focus);
+  switch (XFocusNow()) {
+    case XFocusAt::kUnknown: break;
+    case XFocusAt::kOther: return false;
+    default: return true;
   }
 #endif
   return QGuiApplication::focusWindow() != nullptr;
+}
+
+bool XFocusLost() {
+#ifdef KS_XCB
+  const XFocusAt at = XFocusNow();
+  return at == XFocusAt::kNobody || at == XFocusAt::kGoneWindowOfOurs;
+#else
+  return false;
+#endif
 }
 
 }  // namespace ks::qt

@@ -23,4 +23,8 @@ void GiveXFocus(QWidget& to);
 // no window of its own has it.
 bool KeyboardIsOurs();
 
+// Whether the X focus is where no window of the program that is shown gets the keys: at nobody,
+// or at a window of ours that has been hidden (on X only).
+bool XFocusLost();
+
 }  // namespace ks::qt

@@ -1,7 +1,8 @@
-// A window of ours that goes while it has the X keyboard focus hands the focus to the window
-// that takes the program's keyboard after it, before the X server unmaps it: the keys struck
-// meanwhile are addressed to that window, not to the root window, where no program gets them.
-// On a display of its own with no window manager, which would move the focus only later.
+// The X keyboard focus stays where the program's keys reach the window that has its keyboard:
+// a window of ours that goes while it has the X focus hands it to the window that takes the
+// keyboard after it, before the X server unmaps it; and a focus that falls to nobody (as the
+// window manager lets it fall when a window goes) comes back to that window. On a display of
+// its own with no window manager, which would move the focus only later, if at all.
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
@@ -25,6 +26,8 @@
 
 namespace ks::testing {
 namespace {
+
+constexpr int kBound = 60000;  // only keeps a broken run from hanging
 
 class BoxForm : public forms::Form {
  public:
@@ -53,13 +56,40 @@ xcb_window_t XFocus() {
   return focus;
 }
 
-// The X focus given to `window`, as a window manager gives it.
-void GiveXFocusTo(const QWidget& window) {
+// The X focus set to `to`, as a window manager sets it.
+void SetXFocus(xcb_window_t to) {
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  xcb_set_input_focus(x11->connection(), XCB_INPUT_FOCUS_PARENT, static_cast<xcb_window_t>(window.winId()),
-                      XCB_CURRENT_TIME);
+  xcb_set_input_focus(x11->connection(), XCB_INPUT_FOCUS_PARENT, to, XCB_CURRENT_TIME);
   XFocus();
 }
+
+// The program on the display with `Beneath` up, and `Above` shown from it with the X focus.
+class TwoWindows {
+ public:
+  TwoWindows()
+      : runtime_(std::make_unique<io::VirtualClock>(), std::make_unique<io::MapEnvironment>(),
+                 std::make_unique<io::IniSettingsStore>(settings_.path())) {}
+
+  // False when a window did not come up.
+  bool Show() {
+    return ShowAndFocus(app().Get<Beneath>()) && ShowAndFocus(app().Get<Above>());
+  }
+  forms::Application& app() { return runtime_.app(); }
+  xcb_window_t IdOf(const forms::Form& form) { return static_cast<xcb_window_t>(runtime_.view().WindowOf(form)->winId()); }
+
+ private:
+  bool ShowAndFocus(forms::Form& form) {
+    form.Show();
+    runtime_.view().Flush();
+    QWidget* window = runtime_.view().WindowOf(form);
+    if (!QTest::qWaitForWindowExposed(window, kBound)) return false;
+    SetXFocus(static_cast<xcb_window_t>(window->winId()));
+    return QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == window->windowHandle(); }, kBound);
+  }
+
+  TempDir settings_;
+  qt::QtRuntime runtime_;
+};
 
 struct Going {
   const char* name;
@@ -73,32 +103,41 @@ TEST_P(XFocusHandover, AWindowThatGoesHandsTheXFocusToTheWindowBeneathFirst) {
   XDisplay display;
   if (display.name().empty()) GTEST_SKIP() << "Xvfb did not start";
   XApplication qt;
-  TempDir settings;
-  qt::QtRuntime runtime(std::make_unique<io::VirtualClock>(), std::make_unique<io::MapEnvironment>(),
-                        std::make_unique<io::IniSettingsStore>(settings.path()));
-  forms::Application& app = runtime.app();
-  constexpr int kBound = 60000;  // only keeps a broken run from hanging
-
-  app.Get<Beneath>().Show();
-  runtime.view().Flush();
-  QWidget* beneath = runtime.view().WindowOf(app.Get<Beneath>());
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(beneath, kBound));
-  app.Get<Above>().Show();
-  runtime.view().Flush();
-  QWidget* above = runtime.view().WindowOf(app.Get<Above>());
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(above, kBound));
-  GiveXFocusTo(*above);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == above->windowHandle(); }, kBound));
-  const auto beneath_id = static_cast<xcb_window_t>(beneath->winId());
-
-  if (GetParam().unloaded) app.Get<Above>().Unload();
-  else app.Get<Above>().Hide();
-  EXPECT_EQ(XFocus(), beneath_id) << "the X focus right after the window went";
+  TwoWindows program;
+  ASSERT_TRUE(program.Show());
+  forms::Form& above = program.app().Get<Above>();
+  if (GetParam().unloaded) above.Unload();
+  else above.Hide();
+  EXPECT_EQ(XFocus(), program.IdOf(program.app().Get<Beneath>())) << "the X focus right after the window went";
 }
 
 INSTANTIATE_TEST_SUITE_P(HiddenOrUnloaded, XFocusHandover,
                          ::testing::Values(Going{"hidden", false}, Going{"unloaded", true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct Nobody {
+  const char* name;
+  xcb_window_t focus;
+  friend void PrintTo(const Nobody& n, std::ostream* os) { *os << n.name; }
+};
+
+class XFocusAtNobody : public ::testing::TestWithParam<Nobody> {};
+
+TEST_P(XFocusAtNobody, ComesBackToTheWindowWithTheProgramsKeyboard) {
+  XDisplay display;
+  if (display.name().empty()) GTEST_SKIP() << "Xvfb did not start";
+  XApplication qt;
+  TwoWindows program;
+  ASSERT_TRUE(program.Show());
+  const xcb_window_t above = program.IdOf(program.app().Get<Above>());
+  SetXFocus(GetParam().focus);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return XFocus() == above; }, kBound)) << "the X focus is at " << XFocus();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NoneOrPointerRoot, XFocusAtNobody,
+    ::testing::Values(Nobody{"none", XCB_NONE}, Nobody{"pointer_root", XCB_INPUT_FOCUS_POINTER_ROOT}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace ks::testing
