@@ -262,7 +262,7 @@ def click_row_then_delete(name, w):
     keys = []
     for n in range(1, 5):
         keys += contacts(w, n, 1) + [CLICK_FIRST_ROW, "Tab", "Tab", "space", "Return"]
-    return Road(name, w, keys + contacts(w, 5, 1) + EXIT_BY_ARROWS, shows=["MsgBox Are you sure?"], open_fault=True)
+    return Road(name, w, keys + contacts(w, 5, 1) + EXIT_BY_ARROWS, shows=["MsgBox Are you sure?"])
 
 
 def in_state_duplicate_then_contact(name, w):

@@ -302,6 +302,9 @@ def main_window(program):
     return program.main_window
 
 
+DOUBLE_CLICK_ASIDE = 20  # pixels, beyond the distance within which Qt takes two presses as one spot
+
+
 class ClickAt(Step):
     """A click of the left button at `at` (pixels from the main window's top left corner)."""
 
@@ -315,7 +318,11 @@ class ClickAt(Step):
         main = main_window(program)
         if main is None:
             return "no main window to click on"
-        program.display.xdotool("mousemove", "--window", main, *map(str, self.at), "click", "1")
+        # Two presses on one spot within the double-click time make a double-click, however many
+        # keys were typed between them: a click on the spot clicked last lands a little aside.
+        at = self.at if getattr(program, "last_click", None) != self.at else (self.at[0] + DOUBLE_CLICK_ASIDE, self.at[1])
+        program.last_click = at
+        program.display.xdotool("mousemove", "--window", main, *map(str, at), "click", "1")
         return None
 
 
