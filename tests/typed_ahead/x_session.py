@@ -245,8 +245,9 @@ class AwaitInSlowRun(Await):
 
 
 class Expect(Step):
-    """In a slow run, checks that the keyboard is in `control` of `window` (the idle report's
-    names); a fast run passes it by, so that it types on without a break."""
+    """In a slow run, checks that the keyboard comes to `control` of `window` (the idle report's
+    names; a window closed by Space goes only as the key is let go, after the report counted
+    it); a fast run passes it by, so that it types on without a break."""
     slow_only = True
 
     def __init__(self, window, control):
@@ -255,11 +256,14 @@ class Expect(Step):
     def __repr__(self):
         return f"Expect({self.window}.{self.control})"
 
-    def take(self, program):
+    def there(self, program):
         s = program.state()
-        if (s.get("window"), s.get("control")) == (self.window, self.control):
+        return (s.get("window"), s.get("control"), s.get("modal", "")) == (self.window, self.control, "")
+
+    def take(self, program):
+        if until(lambda: self.there(program) or not program.running()) and program.running():
             return None
-        return f"the keyboard is not in {self.window}.{self.control}: {s}"
+        return f"the keyboard is not in {self.window}.{self.control}: {program.state()}"
 
 
 class Idle(Step):
