@@ -13,7 +13,7 @@ from dataclasses import dataclass, field
 from pathlib import Path
 from typing import Callable, Optional
 
-from x_session import Await, ClickLastItem, Signal
+from x_session import Await, ClickAt, ClickLastItem, Idle, Signal
 
 # The program's folder in the account's documents: the backups and archives in its BACKUP.
 DATA_FOLDER = Path("Documents", "Corvane Software", "Pennsylvania")
@@ -43,6 +43,8 @@ class Road:
     setup: list = field(default_factory=list)
     shows: list = field(default_factory=list)
     damage: Optional[Callable] = None
+    # A fault not mended yet: the road runs only when asked for (KEYSTONE_TYPED_AHEAD_OPEN).
+    open_fault: bool = False
 
 
 def out_contact(n):
@@ -69,6 +71,11 @@ CLOSE_BOX = ["alt+F4"]
 # The File menu's title at the left of the menu bar, clicked; then its last item, Exit.
 CLICK_FILE_EXIT = ClickLastItem(menu_title_at=(15, 8))
 MAIN = {"out": "Outfrm", "in": "Infrm", "rover": "Infrm"}
+# Where a click lands in the main window (pixels from its top left corner, on the test's
+# 1366 x 768 screen): the entry boxes and the list's first row (the newest contact).
+BOX_AT = {"txtCall": (80, 340), "txtRSTR": (240, 340), "out.txtSec": (450, 340), "in.txtCntry": (460, 340)}
+FIRST_ROW_AT = (100, 99)
+CLICK_FIRST_ROW = ClickAt(FIRST_ROW_AT, "the list's first row")
 
 
 def both(name, make):
@@ -202,6 +209,69 @@ def sigterm_over(open_keys, shown):
     return make
 
 
+FORM_SIZE_REFUSED = ["alt+o", "a", "f"] + typed("x|") + ["Return"]  # "Numeric Values Required", its OK
+
+
+def _delete_answered(w, answer):
+    return _list_button(w, 2) + ["space"] + answer
+
+
+def _editor_closed(w, close):
+    editor = "DEEditOut" if w == "out" else "DEEditInfrm"
+    return _list_button(w, 1) + ["space"] + (close if close else [Await(editor)] + CLOSE_BOX + [Await(MAIN[w])])
+
+
+def box_then_help_road(box_keys, shown, setup_contacts=0):
+    """Six times a message box answered by a key, then the help window opened by Alt+H and
+    closed by Enter, then a contact."""
+    def make(name, w):
+        keys = []
+        for n in range(3, 9):
+            keys += box_keys(w) + ["alt+h", "Return"] + contacts(w, n, 1)
+        return Road(name, w, keys + EXIT_BY_ACCESS_KEYS, setup=contacts(w, 1, setup_contacts),
+                    shows=[shown, "Form5"])
+    return make
+
+
+def window_chain_road():
+    """One window after another with contacts between: help twice, the editor's Done, the
+    delete question answered No by Esc and by Tab and Space, Form Size refused, the editor
+    closed by its close box; File > Exit by Alt+F, Up, Enter at the end."""
+    def make(name, w):
+        keys = contacts(w, 3, 1) + ["alt+h", "Return", "alt+h", "Return"] + contacts(w, 4, 1)
+        keys += _editor_closed(w, ["Return"]) + contacts(w, 5, 1)
+        keys += _delete_answered(w, ["Escape"]) + _delete_answered(w, ["Tab", "space"]) + contacts(w, 6, 1)
+        keys += FORM_SIZE_REFUSED + contacts(w, 7, 1) + _editor_closed(w, None) + contacts(w, 8, 1)
+        return Road(name, w, keys + EXIT_BY_ARROWS, setup=contacts(w, 1, 2),
+                    shows=["Form5", "DEEditOut" if w == "out" else "DEEditInfrm", "MsgBox Are you sure?",
+                           "MsgBox Numeric Values Required"])
+    return make
+
+
+def editor_done_then_close_box(name, w):
+    """The editor's Done by Enter; once the program has caught up, the main window's close box
+    (which the window manager gives the active window: the program's must be)."""
+    return Road(name, w, contacts(w, 1, 1) + _editor_closed(w, ["Return"]) + [Idle(), Await(MAIN[w])] + CLOSE_BOX,
+                shows=["DEEditOut" if w == "out" else "DEEditInfrm"], open_fault=True)
+
+
+def click_row_then_delete(name, w):
+    """Four times a contact into an empty log, then a click on the list's first row, its Delete
+    and Yes: the click takes its turn after the contact, so there is a row to click and it is
+    deleted."""
+    keys = []
+    for n in range(1, 5):
+        keys += contacts(w, n, 1) + [CLICK_FIRST_ROW, "Tab", "Tab", "space", "Return"]
+    return Road(name, w, keys + contacts(w, 5, 1) + EXIT_BY_ARROWS, shows=["MsgBox Are you sure?"])
+
+
+def in_state_duplicate_then_contact(name, w):
+    """A call logged before typed again and refused as the call box is left, then, once the
+    refusal is seen (the hold after it over), two contacts."""
+    keys = typed("w1bb ") + [Idle()] + contacts(w, 2, 2)
+    return Road(name, w, keys + EXIT_BY_ACCESS_KEYS, setup=contacts(w, 1, 1))
+
+
 ROADS = [
     *both("contacts_close_box", plain_road(CLOSE_BOX)),
     *both("exit_by_mouse", exit_by_mouse),
@@ -239,4 +309,13 @@ ROADS = [
     *both("sigterm_over_message_box", sigterm_over(lambda w: _list_button(w, 2) + ["space"],
                                                    lambda w: "MsgBox Are you sure?")),
     *both("sigterm_over_county_picker", sigterm_over(_county_picker_keys, lambda w: "frmCountyList")),
+    *both("form_size_refused_then_help", box_then_help_road(lambda w: FORM_SIZE_REFUSED,
+                                                             "MsgBox Numeric Values Required")),
+    *both("delete_no_by_esc_then_help", box_then_help_road(lambda w: _delete_answered(w, ["Escape"]),
+                                                            "MsgBox Are you sure?", setup_contacts=2)),
+    *both("window_chain", window_chain_road()),
+    # Faults that drawn chains found.
+    *both("editor_done_then_close_box", editor_done_then_close_box),
+    *both("click_row_then_delete", click_row_then_delete),
+    in_state_duplicate_then_contact("in_state_duplicate_then_contact", "in"),
 ]

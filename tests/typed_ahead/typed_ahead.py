@@ -31,6 +31,7 @@ from x_session import Display, Program, read_text, until  # noqa: E402
 ROOT = Path(__file__).resolve().parents[2]
 SKIPPED = 77
 MAIN_WINDOWS = ("Outfrm", "Infrm")
+TOOLS = ("Xvfb", "openbox", "xdotool", "xprop")
 STARTUP = ("frmStationID", "MsgBox Open existing log?")  # each answered by Enter
 DATE, TIME = 11, 12  # the values of a log line that the clock gives
 OPERATING_TIME = 17  # the line of QSOpref.txt (from 0) with the seconds operated, a clock's value
@@ -178,14 +179,15 @@ def main():
     p.add_argument("--exe")
     p.add_argument("--road", action="append")
     p.add_argument("--list", action="store_true")
+    p.add_argument("--list-open", action="store_true", help="the roads of faults not mended yet")
     p.add_argument("--seeds", type=int, default=int(os.environ.get("KEYSTONE_TYPED_AHEAD_SEEDS", "1")))
     p.add_argument("--seed", type=int)
     p.add_argument("--keep", action="store_true")
     a = p.parse_args()
-    if a.list:
-        print(";".join(r.name for r in ROADS))
+    if a.list or a.list_open:
+        print(";".join(r.name for r in ROADS if r.open_fault or not a.list_open))
         return 0
-    for tool in ("Xvfb", "openbox", "xdotool", "xprop"):
+    for tool in TOOLS:
         if shutil.which(tool) is None:
             print(f"SKIPPED: {tool} is not installed (scripts/install-deps.sh installs it)")
             return SKIPPED

@@ -184,6 +184,7 @@ class Program:
         could not be taken, else None."""
         draw = random.Random(seed)
         delay = str(draw.randint(0, 8))
+        chords = [c for c in chords if not getattr(c, "slow_only", False)]
         with Stopper(self.proc.pid, draw.randrange(1 << 30)):
             run = []
             for chord in chords + [None]:
@@ -233,6 +234,51 @@ class Await(Step):
         return f"{self.traced} never came up: {program.state()}"
 
 
+class AwaitInSlowRun(Await):
+    """In a slow run, waits for the window that a key's release opens (Space clicks a button as
+    it is let go, and the idle report counts presses: the program is idle between the two); a
+    fast run passes it by."""
+    slow_only = True
+
+    def __repr__(self):
+        return f"AwaitInSlowRun({self.traced})"
+
+
+class Expect(Step):
+    """In a slow run, checks that the keyboard comes to `control` of `window` (the idle report's
+    names; a window closed by Space goes only as the key is let go, after the report counted
+    it); a fast run passes it by, so that it types on without a break."""
+    slow_only = True
+
+    def __init__(self, window, control):
+        self.window, self.control = window, control
+
+    def __repr__(self):
+        return f"Expect({self.window}.{self.control})"
+
+    def there(self, program):
+        s = program.state()
+        return (s.get("window"), s.get("control"), s.get("modal", "")) == (self.window, self.control, "")
+
+    def take(self, program):
+        if until(lambda: self.there(program) or not program.running()) and program.running():
+            return None
+        return f"the keyboard is not in {self.window}.{self.control}: {program.state()}"
+
+
+class Idle(Step):
+    """Waits until the program has taken every key sent and is idle: what an operator's pause
+    gives before something that does not queue behind the keys (a signal)."""
+
+    def __repr__(self):
+        return "Idle()"
+
+    def take(self, program):
+        if program.wait_idle() or not program.running():
+            return None
+        return f"never idle with the keyboard in a window of its own (settled 1) after the keys: {program.state()}"
+
+
 class Signal(Step):
     def __init__(self, number):
         self.number = number
@@ -242,6 +288,45 @@ class Signal(Step):
 
     def take(self, program):
         program.proc.send_signal(self.number)
+        return None
+
+
+def main_window(program):
+    """The X window of the program's main window, or None. A search of the windows' tree ends
+    early when a window goes while it looks (as the program's menus and dialogs do while keys
+    are typed ahead), so it is looked for until found, and kept."""
+    if getattr(program, "main_window", None) is None:
+        found = []
+
+        def look():
+            found[:] = program.display.xdotool("search", "--onlyvisible", "--name", "^Keystone - ").stdout.split()
+            return bool(found) or not program.running()
+        until(look, step=0.05)
+        program.main_window = found[0] if found else None
+    return program.main_window
+
+
+DOUBLE_CLICK_ASIDE = 20  # pixels, beyond the distance within which Qt takes two presses as one spot
+
+
+class ClickAt(Step):
+    """A click of the left button at `at` (pixels from the main window's top left corner)."""
+
+    def __init__(self, at, what):
+        self.at, self.what = at, what
+
+    def __repr__(self):
+        return f"ClickAt({self.what})"
+
+    def take(self, program):
+        main = main_window(program)
+        if main is None:
+            return "no main window to click on"
+        # Two presses on one spot within the double-click time make a double-click, however many
+        # keys were typed between them: a click on the spot clicked last lands a little aside.
+        at = self.at if getattr(program, "last_click", None) != self.at else (self.at[0] + DOUBLE_CLICK_ASIDE, self.at[1])
+        program.last_click = at
+        program.display.xdotool("mousemove", "--window", main, *map(str, at), "click", "1")
         return None
 
 
@@ -262,10 +347,10 @@ class ClickLastItem(Step):
         return [w for w in found if program.display.xdotool("getwindowname", w).stdout.strip() == name]
 
     def take(self, program):
-        mains = [w for w in program.display.xdotool("search", "--onlyvisible", "--name", "^Keystone - ").stdout.split()]
-        if not mains:
+        main = main_window(program)
+        if main is None:
             return "no main window to click on"
-        program.display.xdotool("mousemove", "--window", mains[0], *map(str, self.at), "click", "1")
+        program.display.xdotool("mousemove", "--window", main, *map(str, self.at), "click", "1")
         menu = []
 
         def dropped():

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Types N chains of windows drawn afresh (tests/typed_ahead/chain_model.py) into the real
+# program, JOBS at a time (each on an X display of its own; 4 unless given), slowly and at full
+# speed while the program is stopped at random, and prints each failing chain's seed, its
+# steps shortened to the fewest that still fail, and what differed; the last line counts the
+# chains passed and failed and tells the time taken and the load.
+#
+#   bash scripts/soak-chains.sh N [JOBS]
+#
+# The program is built in build/soak (RelWithDebInfo) unless KEYSTONE_EXE names one. A failing
+# chain is typed again with: python3 tests/typed_ahead/chains.py --exe EXE --seed SEED.
+# KEYSTONE_CHAINS_SHRINK sets how many shortened chains a failure may try (12 unless set).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+count=${1:?usage: soak-chains.sh N [JOBS]}
+jobs=${2:-4}
+exe=${KEYSTONE_EXE:-}
+if [ -z "$exe" ]; then
+  launcher=()
+  if command -v ccache >/dev/null 2>&1; then
+    export CCACHE_BASEDIR="$PWD"
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+  fi
+  cmake -S . -B build/soak -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
+  cmake --build build/soak -j 4 --target keystone
+  exe=build/soak/app/keystone
+fi
+exec python3 tests/typed_ahead/chains.py --exe "$exe" --fresh --count "$count" --jobs "$jobs" \
+  --shrink "${KEYSTONE_CHAINS_SHRINK:-12}"
