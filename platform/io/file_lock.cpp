@@ -35,8 +35,6 @@ bool LockBy(int fd, std::chrono::steady_clock::time_point give_up) {
 
 }  // namespace
 
-bool LockNow(int fd) { return ::flock(fd, LOCK_EX | LOCK_NB) == 0; }
-
 FileLock::~FileLock() { Close(); }
 
 FileLock::FileLock(FileLock&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}

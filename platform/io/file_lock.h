@@ -37,7 +37,4 @@ class FileLock {
   int fd_ = -1;
 };
 
-// Takes the exclusive lock of an open descriptor without waiting; whether it was had.
-bool LockNow(int fd);
-
 }  // namespace ks::io
