@@ -16,13 +16,8 @@ count=${1:?usage: soak-chains.sh N [JOBS]}
 jobs=${2:-4}
 exe=${KEYSTONE_EXE:-}
 if [ -z "$exe" ]; then
-  launcher=()
-  if command -v ccache >/dev/null 2>&1; then
-    export CCACHE_BASEDIR="$PWD"
-    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
-  fi
-  cmake -S . -B build/soak -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
-  cmake --build build/soak -j 4 --target keystone
+  . scripts/soak-build.sh
+  soak_build keystone
   exe=build/soak/app/keystone
 fi
 exec python3 tests/typed_ahead/chains.py --exe "$exe" --fresh --count "$count" --jobs "$jobs" \

@@ -7,13 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 count=${1:-10000}
 dir=build/soak
-launcher=()
-if command -v ccache >/dev/null 2>&1; then
-  export CCACHE_BASEDIR="$PWD"
-  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-fi
-cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
-cmake --build "$dir" -j "$(nproc)" --target log_sequence_test
+. scripts/soak-build.sh
+soak_build log_sequence_test
 start=$(date +%s)
 KEYSTONE_LOG_SEQUENCES=$count "$dir/tests/logstore/log_sequence_test"
 echo "soak-log: $count sequences in $(( $(date +%s) - start )) s"

@@ -8,12 +8,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 polls=${1:-10000}
 family=${2:-*}
-bash scripts/install-deps.sh >/dev/null
-launcher=()
-if command -v ccache >/dev/null 2>&1; then
-  export CCACHE_BASEDIR="$PWD"
-  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-fi
-cmake -S . -B build/soak -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
-cmake --build build/soak -j "$(nproc)" --target rig_test
+. scripts/soak-build.sh
+soak_build rig_test
 KEYSTONE_SOAK_POLLS="$polls" build/soak/tests/rig/rig_test --gtest_filter="EveryFamily/NoisyRigLine.*/$family"
