@@ -48,8 +48,8 @@ namespace {
 
 enum class XFocusAt { kNobody, kShownWindowOfOurs, kGoneWindowOfOurs, kOther, kUnknown };
 
-// Where the X server has the keyboard focus now.
-XFocusAt XFocusNow() {
+// Where the X server has the keyboard focus now; `ours` is set to the window of ours there.
+XFocusAt XFocusNow(QWindow** ours = nullptr) {
   xcb_connection_t* connection = XConnection();
   if (connection == nullptr) return XFocusAt::kUnknown;
   xcb_get_input_focus_reply_t* reply = xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
@@ -60,8 +60,10 @@ XFocusAt XFocusNow() {
   if (focus == XCB_NONE || focus == XCB_INPUT_FOCUS_POINTER_ROOT || (screen != nullptr && focus == screen->root))
     return XFocusAt::kNobody;
   for (QWindow* window : QGuiApplication::allWindows())
-    if (window->handle() != nullptr && window->winId() == focus)
+    if (window->handle() != nullptr && window->winId() == focus) {
+      if (ours != nullptr) *ours = window;
       return window->isVisible() ? XFocusAt::kShownWindowOfOurs : XFocusAt::kGoneWindowOfOurs;
+    }
   return XFocusAt::kOther;
 }
 
@@ -77,6 +79,14 @@ bool KeyboardIsOurs() {
   }
 #endif
   return QGuiApplication::focusWindow() != nullptr;
+}
+
+QWindow* XFocusWindowOfOurs() {
+#ifdef KS_XCB
+  QWindow* window = nullptr;
+  if (XFocusNow(&window) == XFocusAt::kShownWindowOfOurs) return window;
+#endif
+  return nullptr;
 }
 
 bool XFocusLost() {

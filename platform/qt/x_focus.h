@@ -6,6 +6,7 @@
 #include <qwindowdefs.h>
 
 class QWidget;
+class QWindow;
 
 namespace ks::qt {
 
@@ -22,6 +23,9 @@ void GiveXFocus(QWidget& to);
 // the X focus late when the program is short of processor time, and may think meanwhile that
 // no window of its own has it.
 bool KeyboardIsOurs();
+
+// The shown window of the program that has the X keyboard focus now, else null (on X only).
+QWindow* XFocusWindowOfOurs();
 
 // Whether the X focus is where no window of the program that is shown gets the keys: at nobody,
 // or at a window of ours that has been hidden (on X only).

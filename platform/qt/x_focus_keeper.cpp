@@ -1,7 +1,11 @@
 #include "platform/qt/x_focus_keeper.h"
 
+#include <QAbstractEventDispatcher>
+#include <QApplication>
 #include <QByteArray>
 #include <QWidget>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qwindowsysteminterface.h>
 
 #include "platform/qt/x_focus.h"
 
@@ -11,6 +15,19 @@
 
 namespace ks::qt {
 
+XFocusKeeper::XFocusKeeper(std::function<QWidget*()> keyboard_window)
+    : keyboard_window_(std::move(keyboard_window)) {
+  if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
+    before_wait_ = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock,
+                                    [this] { ActivateWhereXFocusIs(); });
+  focus_changed_ = QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, [this] { told_.clear(); });
+}
+
+XFocusKeeper::~XFocusKeeper() {
+  QObject::disconnect(before_wait_);
+  QObject::disconnect(focus_changed_);
+}
+
 #ifdef KS_XCB
 // Every change of the X focus that the program hears of, other than a grab's own (a menu's), is
 // a moment to look where the focus is now.
@@ -19,13 +36,27 @@ bool XFocusKeeper::nativeEventFilter(const QByteArray& type, void* message, qint
   const auto* event = static_cast<const xcb_generic_event_t*>(message);
   const int kind = event->response_type & 0x7f;
   if (kind != XCB_FOCUS_IN && kind != XCB_FOCUS_OUT) return false;
+  told_.clear();
   if (reinterpret_cast<const xcb_focus_in_event_t*>(event)->mode != XCB_NOTIFY_MODE_NORMAL) return false;
   QWidget* to = keyboard_window_ ? keyboard_window_() : nullptr;
   if (to != nullptr && to->isVisible() && !to->isMinimized() && XFocusLost()) GiveXFocus(*to);
   return false;
 }
+
+void XFocusKeeper::ActivateWhereXFocusIs() {
+  const QWindow* active = QGuiApplication::focusWindow();
+  if ((active != nullptr && active->isVisible()) || QApplication::activePopupWidget() != nullptr) return;
+  QWindow* focus = XFocusWindowOfOurs();
+  if (focus == nullptr || focus == told_.data()) return;
+  // A window that a modal window blocks is no window to activate; the modal window is, and the
+  // window manager gives the focus to it once it is on the screen.
+  if (QGuiApplicationPrivate::instance()->isWindowBlocked(focus)) return;
+  told_ = focus;
+  QWindowSystemInterface::handleWindowActivated(focus, Qt::ActiveWindowFocusReason);
+}
 #else
 bool XFocusKeeper::nativeEventFilter(const QByteArray&, void*, qintptr*) { return false; }
+void XFocusKeeper::ActivateWhereXFocusIs() {}
 #endif
 
 }  // namespace ks::qt

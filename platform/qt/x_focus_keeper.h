@@ -5,9 +5,21 @@
 // had mapped it, which the manager then maps, focuses and unmaps). The keeper gives the X focus
 // back to the window that has the program's keyboard as soon as the program hears of either,
 // while the keyboard is the program's (x_focus.h).
+//
+// Qt, for its part, takes a window of its own as active only from the focus-in event that the
+// X server sends as the focus comes to it. It takes none for a window that a modal window blocks
+// at that moment, and after a focus-out that no focus-in follows soon it takes no window as
+// active. When the X focus then stays at a window of ours (the modal window went before the
+// manager had focused it, or the manager gave the focus back to the window that had it), no
+// further event comes, and Qt holds that no window of the program is active. So whenever the
+// program is about to wait with no shown window active in Qt, the keeper tells Qt where the X
+// focus is.
 #include <functional>
 
 #include <QAbstractNativeEventFilter>
+#include <QMetaObject>
+#include <QPointer>
+#include <QWindow>
 
 class QWidget;
 
@@ -16,11 +28,21 @@ namespace ks::qt {
 class XFocusKeeper final : public QAbstractNativeEventFilter {
  public:
   // `keyboard_window` gives the window that should have the X focus now; null when none.
-  explicit XFocusKeeper(std::function<QWidget*()> keyboard_window) : keyboard_window_(std::move(keyboard_window)) {}
+  explicit XFocusKeeper(std::function<QWidget*()> keyboard_window);
+  ~XFocusKeeper() override;
+  XFocusKeeper(const XFocusKeeper&) = delete;
+  XFocusKeeper& operator=(const XFocusKeeper&) = delete;
   bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
 
  private:
+  void ActivateWhereXFocusIs();
+
   std::function<QWidget*()> keyboard_window_;
+  QMetaObject::Connection before_wait_;
+  QMetaObject::Connection focus_changed_;
+  // The window Qt was told of, until the X focus or Qt's active window changes: told once, not
+  // at every wait, when Qt does not take it.
+  QPointer<QWindow> told_;
 };
 
 }  // namespace ks::qt

@@ -2,15 +2,21 @@
 // a window of ours that goes while it has the X focus hands it to the window that takes the
 // keyboard after it, before the X server unmaps it; and a focus that falls to nobody (as the
 // window manager lets it fall when a window goes) comes back to that window. On a display of
-// its own with no window manager, which would move the focus only later, if at all.
+// its own with no window manager, which would move the focus only later, if at all. And Qt's
+// own idea of the active window follows the X focus.
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
 #include <gtest/gtest.h>
+#include <qpa/qwindowsysteminterface.h>
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <ostream>
 
@@ -66,6 +72,20 @@ void SetXFocus(xcb_window_t to) {
   XFocus();
 }
 
+// Runs the event loop as the program's own does, waiting for events between them (QTest's waits
+// never do), until `reached` holds; whether it did within `bound_ms`.
+bool RunUntil(const std::function<bool()>& reached, int bound_ms) {
+  QElapsedTimer elapsed;
+  elapsed.start();
+  QTimer wake;
+  wake.start(10);
+  while (!reached()) {
+    if (elapsed.elapsed() > bound_ms) return false;
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
+  return true;
+}
+
 // The program on the display with `Beneath` up, and `Above` shown from it with the X focus.
 class TwoWindows {
  public:
@@ -78,6 +98,7 @@ class TwoWindows {
     return ShowAndFocus(app().Get<Beneath>()) && ShowAndFocus(app().Get<Above>());
   }
   forms::Application& app() { return runtime_.app(); }
+  qt::QtView& view() { return runtime_.view(); }
   xcb_window_t IdOf(const forms::Form& form) { return static_cast<xcb_window_t>(runtime_.view().WindowOf(form)->winId()); }
 
  private:
@@ -142,6 +163,25 @@ INSTANTIATE_TEST_SUITE_P(
     NoneOrPointerRoot, XFocusAtNobody,
     ::testing::Values(Nobody{"none", XCB_NONE}, Nobody{"pointer_root", XCB_INPUT_FOCUS_POINTER_ROOT}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Qt takes no window as active after a focus-out that no focus-in follows soon, or a focus-in
+// that came to a window a modal window blocked; the X focus stays at the window of ours and no
+// further event comes. The program must take that window as active again, or its keyboard
+// belongs to no window.
+TEST(QtActiveWindow, FollowsTheXFocusWhenQtLostTrackOfIt) {
+  XDisplay display;
+  if (display.name().empty()) GTEST_SKIP() << "Xvfb did not start";
+  XApplication qt;
+  TwoWindows program;
+  ASSERT_TRUE(program.Show());
+  QWidget* above = program.view().WindowOf(program.app().Get<Above>());
+  ASSERT_EQ(XFocus(), program.IdOf(program.app().Get<Above>()));
+  QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(nullptr);
+  ASSERT_EQ(QGuiApplication::focusWindow(), nullptr);
+  EXPECT_TRUE(RunUntil([&] { return QGuiApplication::focusWindow() == above->windowHandle(); }, kBound))
+      << "Qt's active window stays " << QGuiApplication::focusWindow();
+  EXPECT_EQ(XFocus(), program.IdOf(program.app().Get<Above>()));
+}
 
 }  // namespace
 }  // namespace ks::testing
