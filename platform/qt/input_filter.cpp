@@ -146,12 +146,16 @@ bool InputFilter::ToWindowShownNow(const forms::Form& form, const QKeyEvent& key
   return true;
 }
 
-// The key pressed and released on `window`, as the keyboard sends it there.
+// The key pressed and released on `window`, as the keyboard sends it there: a key struck of
+// its own, never a held key's repeat. Qt takes a press that comes in the same millisecond as
+// the release of the same key for a repeat (keys typed that fast, behind a starved program),
+// and a dialog's button ignores a repeated Space; the release it would repeat went to another
+// window before this key waited its turn.
 void InputFilter::SendKeyTo(QWindow* window, const QKeyEvent& key) {
   const QPointer<QWindow> to = window;
-  QKeyEvent press(QEvent::KeyPress, key.key(), key.modifiers(), key.text(), key.isAutoRepeat(), key.count());
+  QKeyEvent press(QEvent::KeyPress, key.key(), key.modifiers(), key.text(), false, key.count());
   QApplication::sendEvent(to, &press);
-  QKeyEvent release(QEvent::KeyRelease, key.key(), key.modifiers(), key.text(), key.isAutoRepeat(), key.count());
+  QKeyEvent release(QEvent::KeyRelease, key.key(), key.modifiers(), key.text(), false, key.count());
   if (!to.isNull()) QApplication::sendEvent(to, &release);
 }
 
