@@ -282,10 +282,11 @@ class Idle(Step):
 
 
 class WhileStopped(Step):
-    """In a fast run, `chords` (keys and clicks) struck while the program is stopped, so that
-    the window system addresses each of them as things stand before the program takes the
-    first (a click struck behind the key that closes an open menu goes to the menu, which holds
-    the pointer); in a slow run, typed one at a time."""
+    """In a fast run, once the program has taken the keys before and is idle, `chords` (keys
+    and clicks) struck while it is stopped, so that the window system addresses each of them
+    as things stand before the program takes the first (a click struck behind the key that
+    closes an open menu goes to the menu, which holds the pointer); in a slow run, typed one at
+    a time."""
 
     def __init__(self, chords):
         self.chords = chords
