@@ -16,6 +16,20 @@ using WindowSystem = QWindowSystemInterfacePrivate;
 
 bool IsShown(const QWindow* window) { return window != nullptr && window->handle() != nullptr && window->isVisible(); }
 
+// An open menu (or list that has dropped down) holds the pointer: the window system addresses
+// every mouse event struck meanwhile to the menu's window, wherever it lands. One whose turn
+// comes once the menu has closed (a key struck before the click chose an item) goes to the
+// window under the pointer, as it would have gone with the menu closed; sent to the hidden
+// menu, the click would be lost.
+void ToWindowUnderPointer(WindowSystem::MouseEvent& mouse) {
+  QWindow* addressed = mouse.window.data();
+  if (addressed == nullptr || addressed->type() != Qt::Popup || IsShown(addressed)) return;
+  QWindow* under = QGuiApplication::topLevelAt(mouse.globalPos.toPoint());
+  if (!IsShown(under) || under == addressed) return;
+  mouse.window = under;
+  mouse.localPos = under->mapFromGlobal(mouse.globalPos);
+}
+
 }  // namespace
 
 class KeyTurns::Handler final : public QWindowSystemEventHandler {
@@ -54,9 +68,11 @@ class KeyTurns::Handler final : public QWindowSystemEventHandler {
 };
 
 bool KeyTurns::Handler::sendEvent(WindowSystem::WindowSystemEvent* event) {
-  if (event != nullptr && event->type == WindowSystem::Mouse &&
-      MouseBehindWaiting(*static_cast<WindowSystem::MouseEvent*>(event)))
-    return true;
+  if (event != nullptr && event->type == WindowSystem::Mouse) {
+    auto* mouse = static_cast<WindowSystem::MouseEvent*>(event);
+    ToWindowUnderPointer(*mouse);
+    if (MouseBehindWaiting(*mouse)) return true;
+  }
   if (event != nullptr && event->type == WindowSystem::Key) {
     auto* key = static_cast<WindowSystem::KeyEvent*>(event);
     if (KeyBehindWaiting(*key)) return true;
@@ -92,6 +108,7 @@ bool KeyTurns::Handler::MouseBehindWaiting(const WindowSystem::MouseEvent& mouse
     waiting->Done();
     const std::shared_ptr<Mice> alive = mice.lock();
     if (alive == nullptr || copy->window.isNull()) return;
+    ToWindowUnderPointer(*copy);
     alive->delivering = true;
     QGuiApplicationPrivate::processWindowSystemEvent(copy.get());
     alive->delivering = false;

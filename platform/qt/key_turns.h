@@ -11,7 +11,10 @@
 //   window over the addressed one, else the window of the active form), an open menu keeping
 //   its own keys;
 // - a mouse press on a window whose keys would wait goes behind them with the moves and the
-//   release that follow it, and is delivered as it came when its turn comes.
+//   release that follow it, and is delivered as it came when its turn comes;
+// - a mouse event addressed to a menu or dropped-down list that has closed by its turn (the
+//   window system addressed it there because the open menu held the pointer) goes to the
+//   window under the pointer.
 // Qt keeps one such handler, the first installed: the program fails at once when its own
 // cannot be installed.
 #include <functional>

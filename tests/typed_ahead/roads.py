@@ -13,7 +13,7 @@ from dataclasses import dataclass, field
 from pathlib import Path
 from typing import Callable, Optional
 
-from x_session import Await, ClickAt, ClickLastItem, Idle, Signal
+from x_session import Await, ClickAt, ClickLastItem, Idle, Signal, WhileStopped
 
 # The program's folder in the account's documents: the backups and archives in its BACKUP.
 DATA_FOLDER = Path("Documents", "Corvane Software", "Pennsylvania")
@@ -272,6 +272,18 @@ def in_state_duplicate_then_contact(name, w):
     return Road(name, w, keys + EXIT_BY_ACCESS_KEYS, setup=contacts(w, 1, 1))
 
 
+def click_behind_menu_key(name, w):
+    """The Mode menu opened, then, while it is open and holds the pointer, its item's letter
+    and a contact whose section and serial are each typed into the box clicked for it, all
+    struck before the program takes the letter: the window system addresses the clicks to the
+    menu, and they land on the boxes under the pointer once the letter has closed it."""
+    def into(box, value):
+        return [ClickAt(BOX_AT[box], box), "Home", "shift+End"] + typed(value)
+    struck = ["p"] + typed("w2bc ") + into("in.txtCntry", "me") + into("txtRSTR", "9|")
+    keys = ["alt+m", WhileStopped(struck)] + contacts(w, 3, 1)
+    return Road(name, w, keys + EXIT_BY_ACCESS_KEYS, setup=contacts(w, 1, 1))
+
+
 ROADS = [
     *both("contacts_close_box", plain_road(CLOSE_BOX)),
     *both("exit_by_mouse", exit_by_mouse),
@@ -321,4 +333,5 @@ ROADS = [
     *both("editor_done_then_close_box", editor_done_then_close_box),
     *both("click_row_then_delete", click_row_then_delete),
     in_state_duplicate_then_contact("in_state_duplicate_then_contact", "in"),
+    click_behind_menu_key("click_behind_menu_key", "in"),
 ]

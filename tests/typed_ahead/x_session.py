@@ -149,6 +149,7 @@ class Program:
     def type_slowly(self, chords):
         """Each key (or step) once the program is idle after the one before; the problem when
         the program ended before the last one or did not become idle within the bound."""
+        self.fast = False
         for i, chord in enumerate(chords):
             if not self.running():
                 return f"the program ended before key {i + 1} of {len(chords)} ({chord})"
@@ -182,10 +183,11 @@ class Program:
         """All the keys at once, 0-8 ms apart, while the program is stopped at random; a step
         among them is taken when the keys before it have been sent. The problem of a step that
         could not be taken, else None."""
+        self.fast = True
         draw = random.Random(seed)
         delay = str(draw.randint(0, 8))
         chords = [c for c in chords if not getattr(c, "slow_only", False)]
-        with Stopper(self.proc.pid, draw.randrange(1 << 30)):
+        with Stopper(self.proc.pid, draw.randrange(1 << 30)) as self.stopper:
             run = []
             for chord in chords + [None]:
                 if isinstance(chord, str):
@@ -277,6 +279,40 @@ class Idle(Step):
         if program.wait_idle() or not program.running():
             return None
         return f"never idle with the keyboard in a window of its own (settled 1) after the keys: {program.state()}"
+
+
+class WhileStopped(Step):
+    """In a fast run, once the program has taken the keys before and is idle, `chords` (keys
+    and clicks) struck while it is stopped, so that the window system addresses each of them
+    as things stand before the program takes the first (a click struck behind the key that
+    closes an open menu goes to the menu, which holds the pointer); in a slow run, typed one at
+    a time."""
+
+    def __init__(self, chords):
+        self.chords = chords
+
+    def __repr__(self):
+        return f"WhileStopped({self.chords})"
+
+    def take(self, program):
+        if not getattr(program, "fast", False):
+            return program.type_slowly(self.chords)
+        if not program.wait_idle():
+            return f"never idle before {self}: {program.state()}"
+        with program.stopper.held():
+            program.proc.send_signal(signal.SIGSTOP)
+            try:
+                for chord in self.chords:
+                    if isinstance(chord, Step):
+                        problem = chord.take(program)
+                        if problem:
+                            return problem
+                    else:
+                        program.display.xdotool("key", chord)
+                        program.keys_sent += presses(chord)
+            finally:
+                program.proc.send_signal(signal.SIGCONT)
+        return None
 
 
 class Signal(Step):
@@ -376,6 +412,11 @@ class Stopper:
     def __init__(self, pid, seed, shortest=20, longest=80):
         self.pid, self.draw, self.on = pid, random.Random(seed), False
         self.shortest, self.longest = shortest, longest
+        self.lock = threading.Lock()
+
+    def held(self):
+        """The stops and resumes left alone while held (a step stops the program itself)."""
+        return self.lock
 
     def __enter__(self):
         self.on = True
@@ -387,9 +428,10 @@ class Stopper:
         try:
             while self.on:
                 stopped = self.draw.randint(self.shortest, self.longest) / 1000
-                os.kill(self.pid, signal.SIGSTOP)
-                time.sleep(stopped)
-                os.kill(self.pid, signal.SIGCONT)
+                with self.lock:
+                    os.kill(self.pid, signal.SIGSTOP)
+                    time.sleep(stopped)
+                    os.kill(self.pid, signal.SIGCONT)
                 time.sleep(0.1 - stopped)
         except ProcessLookupError:
             pass
