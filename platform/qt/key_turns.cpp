@@ -16,6 +16,17 @@ using WindowSystem = QWindowSystemInterfacePrivate;
 
 bool IsShown(const QWindow* window) { return window != nullptr && window->handle() != nullptr && window->isVisible(); }
 
+// The window system addresses a mouse event to the window that held the mouse as it was struck
+// (an open menu holds every click, wherever it lands). When that window has gone by the time
+// the event is delivered, the event goes to the program's window at its spot on the screen,
+// where it would have gone struck then: Qt looks that window up for an event that names none,
+// and sends the moves and the release after a press to the press's window.
+void ToWindowAtItsSpot(WindowSystem::MouseEvent& mouse) {
+  if (IsShown(mouse.window.data())) return;
+  mouse.window = nullptr;
+  mouse.flags |= WindowSystem::WindowSystemEvent::NullWindow;
+}
+
 }  // namespace
 
 class KeyTurns::Handler final : public QWindowSystemEventHandler {
@@ -54,9 +65,11 @@ class KeyTurns::Handler final : public QWindowSystemEventHandler {
 };
 
 bool KeyTurns::Handler::sendEvent(WindowSystem::WindowSystemEvent* event) {
-  if (event != nullptr && event->type == WindowSystem::Mouse &&
-      MouseBehindWaiting(*static_cast<WindowSystem::MouseEvent*>(event)))
-    return true;
+  if (event != nullptr && event->type == WindowSystem::Mouse) {
+    auto* mouse = static_cast<WindowSystem::MouseEvent*>(event);
+    ToWindowAtItsSpot(*mouse);
+    if (MouseBehindWaiting(*mouse)) return true;
+  }
   if (event != nullptr && event->type == WindowSystem::Key) {
     auto* key = static_cast<WindowSystem::KeyEvent*>(event);
     if (KeyBehindWaiting(*key)) return true;
@@ -88,7 +101,8 @@ bool KeyTurns::Handler::MouseBehindWaiting(const WindowSystem::MouseEvent& mouse
   auto deliver = [mice = std::weak_ptr<Mice>(mice_), copy, waiting] {
     waiting->Done();
     const std::shared_ptr<Mice> alive = mice.lock();
-    if (alive == nullptr || copy->window.isNull()) return;
+    if (alive == nullptr) return;
+    ToWindowAtItsSpot(*copy);
     alive->delivering = true;
     QGuiApplicationPrivate::processWindowSystemEvent(copy.get());
     alive->delivering = false;
