@@ -16,18 +16,15 @@ using WindowSystem = QWindowSystemInterfacePrivate;
 
 bool IsShown(const QWindow* window) { return window != nullptr && window->handle() != nullptr && window->isVisible(); }
 
-// An open menu (or list that has dropped down) holds the pointer: the window system addresses
-// every mouse event struck meanwhile to the menu's window, wherever it lands. One whose turn
-// comes once the menu has closed (a key struck before the click chose an item) goes to the
-// window under the pointer, as it would have gone with the menu closed; sent to the hidden
-// menu, the click would be lost.
-void ToWindowUnderPointer(WindowSystem::MouseEvent& mouse) {
-  QWindow* addressed = mouse.window.data();
-  if (addressed == nullptr || addressed->type() != Qt::Popup || IsShown(addressed)) return;
-  QWindow* under = QGuiApplication::topLevelAt(mouse.globalPos.toPoint());
-  if (!IsShown(under) || under == addressed) return;
-  mouse.window = under;
-  mouse.localPos = under->mapFromGlobal(mouse.globalPos);
+// The window system addresses a mouse event to the window that held the mouse as it was struck
+// (an open menu holds every click, wherever it lands). When that window has gone by the time
+// the event is delivered, the event goes to the program's window at its spot on the screen,
+// where it would have gone struck then: Qt looks that window up for an event that names none,
+// and sends the moves and the release after a press to the press's window.
+void ToWindowAtItsSpot(WindowSystem::MouseEvent& mouse) {
+  if (IsShown(mouse.window.data())) return;
+  mouse.window = nullptr;
+  mouse.flags |= WindowSystem::WindowSystemEvent::NullWindow;
 }
 
 }  // namespace
@@ -70,7 +67,7 @@ class KeyTurns::Handler final : public QWindowSystemEventHandler {
 bool KeyTurns::Handler::sendEvent(WindowSystem::WindowSystemEvent* event) {
   if (event != nullptr && event->type == WindowSystem::Mouse) {
     auto* mouse = static_cast<WindowSystem::MouseEvent*>(event);
-    ToWindowUnderPointer(*mouse);
+    ToWindowAtItsSpot(*mouse);
     if (MouseBehindWaiting(*mouse)) return true;
   }
   if (event != nullptr && event->type == WindowSystem::Key) {
@@ -79,9 +76,6 @@ bool KeyTurns::Handler::sendEvent(WindowSystem::WindowSystemEvent* event) {
     if (QWindow* to = WindowForKey(key->window.data()); to != nullptr && to != key->window.data()) {
       key->window = to;
       key->flags &= ~WindowSystem::WindowSystemEvent::NullWindow;
-      // A press Qt takes for a repeat (the release before it in the same millisecond) repeats
-      // a key of the window addressed; in another window it is a key struck of its own.
-      key->repeat = false;
     }
   }
   return QWindowSystemEventHandler::sendEvent(event);
@@ -107,8 +101,8 @@ bool KeyTurns::Handler::MouseBehindWaiting(const WindowSystem::MouseEvent& mouse
   auto deliver = [mice = std::weak_ptr<Mice>(mice_), copy, waiting] {
     waiting->Done();
     const std::shared_ptr<Mice> alive = mice.lock();
-    if (alive == nullptr || copy->window.isNull()) return;
-    ToWindowUnderPointer(*copy);
+    if (alive == nullptr) return;
+    ToWindowAtItsSpot(*copy);
     alive->delivering = true;
     QGuiApplicationPrivate::processWindowSystemEvent(copy.get());
     alive->delivering = false;

@@ -12,9 +12,8 @@
 //   its own keys;
 // - a mouse press on a window whose keys would wait goes behind them with the moves and the
 //   release that follow it, and is delivered as it came when its turn comes;
-// - a mouse event addressed to a menu or dropped-down list that has closed by its turn (the
-//   window system addressed it there because the open menu held the pointer) goes to the
-//   window under the pointer.
+// - a mouse event whose window has gone by the time it is delivered (a menu's, which held the
+//   mouse while it was open) goes to the program's window at its spot on the screen.
 // Qt keeps one such handler, the first installed: the program fails at once when its own
 // cannot be installed.
 #include <functional>

@@ -55,11 +55,13 @@ QtView::QtView(forms::Application& app, QtEventLoop& loop)
   // animation is over, and the keys struck behind its access key meanwhile went to the window.
   QApplication::setEffectEnabled(Qt::UI_AnimateMenu, false);
   QCoreApplication::instance()->installNativeEventFilter(&orphan_keys_);
+  QCoreApplication::instance()->installNativeEventFilter(&orphan_clicks_);
   QCoreApplication::instance()->installNativeEventFilter(&x_focus_keeper_);
 }
 
 QtView::~QtView() {
   QCoreApplication::instance()->removeNativeEventFilter(&orphan_keys_);
+  QCoreApplication::instance()->removeNativeEventFilter(&orphan_clicks_);
   QCoreApplication::instance()->removeNativeEventFilter(&x_focus_keeper_);
   filter_->enabled = false;
   bindings_.clear();

@@ -15,6 +15,7 @@
 #include "platform/qt/form_window.h"
 #include "platform/qt/input_filter.h"
 #include "platform/qt/key_turns.h"
+#include "platform/qt/orphan_clicks.h"
 #include "platform/qt/orphan_keys.h"
 #include "platform/qt/x_focus_keeper.h"
 
@@ -123,6 +124,7 @@ class QtView final : public QObject,
   QtEventLoop& loop_;
   InputFilter* filter_;
   OrphanKeys orphan_keys_;
+  OrphanClicks orphan_clicks_;
   XFocusKeeper x_focus_keeper_;
   KeyTurns key_turns_;
   std::unordered_map<const forms::Control*, Binding> bindings_;

@@ -100,10 +100,10 @@ void DeliverKey(QWindow* window, int key, const QString& text, bool alt) {
   if (alt) WindowSystemKey(window, QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
 }
 
-void DeliverClick(QWidget* widget, QPoint at) {
-  QWindow* window = widget->window()->windowHandle();
-  const QPointF local = widget->mapTo(widget->window(), at);
+void DeliverClick(QWidget* widget, QPoint at, QWindow* holder) {
+  QWindow* window = holder != nullptr ? holder : widget->window()->windowHandle();
   const QPointF global = widget->mapToGlobal(at);
+  const QPointF local = holder != nullptr ? holder->mapFromGlobal(global) : widget->mapTo(widget->window(), at);
   using Delivery = QWindowSystemInterface::AsynchronousDelivery;
   QWindowSystemInterface::handleMouseEvent<Delivery>(window, local, global, Qt::LeftButton, Qt::LeftButton,
                                                      QEvent::MouseButtonPress);

@@ -37,9 +37,10 @@ void EditNewestContact(FitBench& bench, TypedKeys& keys, MainWindow& window);
 // One key (with Alt pressed before it and released after, when `alt`) into the window
 // system's queue of `window`, as the keyboard's driver puts it.
 void DeliverKey(QWindow* window, int key, const QString& text, bool alt);
-// A left click (press and release) at `at` in `widget`, into the window system's queue of its
-// window, as the mouse's driver puts it.
-void DeliverClick(QWidget* widget, QPoint at);
+// A left click (press and release) at `at` in `widget`, into the window system's queue, as the
+// mouse's driver puts it: addressed to the widget's window, or to `holder` (a window that held
+// the mouse as it was struck, an open menu) when one is given.
+void DeliverClick(QWidget* widget, QPoint at, QWindow* holder = nullptr);
 
 class TypedKeys {
  public:
