@@ -16,6 +16,16 @@ using WindowSystem = QWindowSystemInterfacePrivate;
 
 bool IsShown(const QWindow* window) { return window != nullptr && window->handle() != nullptr && window->isVisible(); }
 
+// A mouse event for a window that is no longer shown (a menu that had the pointer when the
+// event was struck has closed since) goes where the window system addresses an event struck
+// now: to the program's window under the pointer, which Qt looks up itself for an event that
+// names no window (and there, the moves and the release behind a press go where it went).
+void ToWindowUnderPointer(WindowSystem::MouseEvent& mouse) {
+  if (IsShown(mouse.window.data())) return;
+  mouse.window = nullptr;
+  mouse.flags |= WindowSystem::WindowSystemEvent::NullWindow;
+}
+
 }  // namespace
 
 class KeyTurns::Handler final : public QWindowSystemEventHandler {
@@ -54,9 +64,11 @@ class KeyTurns::Handler final : public QWindowSystemEventHandler {
 };
 
 bool KeyTurns::Handler::sendEvent(WindowSystem::WindowSystemEvent* event) {
-  if (event != nullptr && event->type == WindowSystem::Mouse &&
-      MouseBehindWaiting(*static_cast<WindowSystem::MouseEvent*>(event)))
-    return true;
+  if (event != nullptr && event->type == WindowSystem::Mouse) {
+    auto* mouse = static_cast<WindowSystem::MouseEvent*>(event);
+    ToWindowUnderPointer(*mouse);
+    if (MouseBehindWaiting(*mouse)) return true;
+  }
   if (event != nullptr && event->type == WindowSystem::Key) {
     auto* key = static_cast<WindowSystem::KeyEvent*>(event);
     if (KeyBehindWaiting(*key)) return true;
@@ -77,18 +89,24 @@ bool KeyTurns::Handler::KeyBehindWaiting(const WindowSystem::KeyEvent& key) {
   return roads_.take_key_behind_waiting(press);
 }
 
-// A press waits for the keys struck before it; every mouse event behind a press that waits
-// waits too, so that the press, its moves and its release keep their order.
+// A press waits for the keys struck before it, and so does the pointer moved with no button
+// held: a menu that those keys opened follows the pointer (to another title of its bar, to
+// another item), and would take the keys behind them where the pointer went after them.
+// Every mouse event behind one that waits waits too, so that the press, its moves and its
+// release keep their order. A move with a button held belongs to a press already delivered,
+// as its release does: they go on as they come.
 bool KeyTurns::Handler::MouseBehindWaiting(const WindowSystem::MouseEvent& mouse) {
   if (mice_->delivering || !roads_.take_mouse_behind_waiting) return false;
   const bool follows = mice_->waiting > 0;
-  if (!follows && mouse.buttonType != QEvent::MouseButtonPress) return false;
+  const bool hovers = mouse.buttonType == QEvent::MouseMove && mouse.buttons == Qt::NoButton;
+  if (!follows && mouse.buttonType != QEvent::MouseButtonPress && !hovers) return false;
   auto copy = std::make_shared<WindowSystem::MouseEvent>(mouse);
   auto waiting = std::make_shared<Waiting>(mice_);
   auto deliver = [mice = std::weak_ptr<Mice>(mice_), copy, waiting] {
     waiting->Done();
     const std::shared_ptr<Mice> alive = mice.lock();
-    if (alive == nullptr || copy->window.isNull()) return;
+    if (alive == nullptr) return;
+    ToWindowUnderPointer(*copy);
     alive->delivering = true;
     QGuiApplicationPrivate::processWindowSystemEvent(copy.get());
     alive->delivering = false;

@@ -10,8 +10,11 @@
 //   behind them; else it goes to the window that has the program's keyboard now (the modal
 //   window over the addressed one, else the window of the active form), an open menu keeping
 //   its own keys;
-// - a mouse press on a window whose keys would wait goes behind them with the moves and the
-//   release that follow it, and is delivered as it came when its turn comes.
+// - a mouse press, or a move of the pointer with no button held, on a window whose keys would
+//   wait goes behind them with the mouse events that follow it, and is delivered as it came
+//   when its turn comes;
+// - a mouse event for a window no longer shown when its turn comes (a menu that has closed)
+//   goes to the program's window under the pointer then.
 // Qt keeps one such handler, the first installed: the program fails at once when its own
 // cannot be installed.
 #include <functional>
