@@ -4,7 +4,9 @@
 // This filter addresses each such key to the window that has the keyboard now (Qt's focus
 // window, else the window of the program's active form: the end of the menu's grab, which
 // gives the focus back, may still be on its way behind the keys), where it takes its turn in
-// that window's key queue as the keys typed before and after it do.
+// that window's key queue as the keys typed before and after it do. A mouse event addressed
+// to such a window (the menu that had the pointer) goes to the program's window under the
+// pointer now.
 #include <functional>
 
 #include <QAbstractNativeEventFilter>
