@@ -90,12 +90,17 @@ bool KeyTurns::Handler::KeyBehindWaiting(const WindowSystem::KeyEvent& key) {
   return roads_.take_key_behind_waiting(press);
 }
 
-// A press waits for the keys struck before it; every mouse event behind a press that waits
-// waits too, so that the press, its moves and its release keep their order.
+// A press waits for the keys struck before it, and so does the pointer moved with no button
+// held: a menu that those keys opened follows the pointer (to another title of its bar, to
+// another item), and would take the keys behind them where the pointer went after them.
+// Every mouse event behind one that waits waits too, so that the press, its moves and its
+// release keep their order. A move with a button held belongs to a press already delivered,
+// as its release does: they go on as they come.
 bool KeyTurns::Handler::MouseBehindWaiting(const WindowSystem::MouseEvent& mouse) {
   if (mice_->delivering || !roads_.take_mouse_behind_waiting) return false;
   const bool follows = mice_->waiting > 0;
-  if (!follows && mouse.buttonType != QEvent::MouseButtonPress) return false;
+  const bool hovers = mouse.buttonType == QEvent::MouseMove && mouse.buttons == Qt::NoButton;
+  if (!follows && mouse.buttonType != QEvent::MouseButtonPress && !hovers) return false;
   auto copy = std::make_shared<WindowSystem::MouseEvent>(mouse);
   auto waiting = std::make_shared<Waiting>(mice_);
   auto deliver = [mice = std::weak_ptr<Mice>(mice_), copy, waiting] {

@@ -10,8 +10,9 @@
 //   behind them; else it goes to the window that has the program's keyboard now (the modal
 //   window over the addressed one, else the window of the active form), an open menu keeping
 //   its own keys;
-// - a mouse press on a window whose keys would wait goes behind them with the moves and the
-//   release that follow it, and is delivered as it came when its turn comes;
+// - a mouse press, or a move of the pointer with no button held, on a window whose keys would
+//   wait goes behind them with the mouse events that follow it, and is delivered as it came
+//   when its turn comes;
 // - a mouse event whose window has gone by the time it is delivered (a menu's, which held the
 //   mouse while it was open) goes to the program's window at its spot on the screen.
 // Qt keeps one such handler, the first installed: the program fails at once when its own

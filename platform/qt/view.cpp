@@ -481,8 +481,9 @@ bool QtView::TakeKeyBehindWaiting(QKeyEvent& key) {
   return window != nullptr && filter_->eventFilter(window, &key);
 }
 
-// A click on a window of a form waits while that window's keys would; on a dialog or a menu of
-// the program, while any key waits. It joins the queue of the keys it waits for.
+// A click (or a move of the pointer) on a window of a form waits while that window's keys
+// would; on a dialog or a menu of the program, or on no window, while any key waits. It joins
+// the queue of the keys it waits for.
 bool QtView::TakeMouseBehindWaiting(QWindow* window, bool follows, std::function<void()> deliver) {
   forms::Form* form = nullptr;
   for (QWidget* top : QApplication::topLevelWidgets())
