@@ -77,12 +77,16 @@ bool KeyTurns::Handler::KeyBehindWaiting(const WindowSystem::KeyEvent& key) {
   return roads_.take_key_behind_waiting(press);
 }
 
-// A press waits for the keys struck before it; every mouse event behind a press that waits
-// waits too, so that the press, its moves and its release keep their order.
+// A press waits for the keys struck before it, and so does a move of the pointer while a menu
+// or a list has dropped down: it highlights the item under the pointer, so a move that
+// overtook the keys typed before it would undo the item they step to. Every mouse event
+// behind one that waits waits too, so that the press, its moves and its release keep their
+// order.
 bool KeyTurns::Handler::MouseBehindWaiting(const WindowSystem::MouseEvent& mouse) {
   if (mice_->delivering || !roads_.take_mouse_behind_waiting) return false;
   const bool follows = mice_->waiting > 0;
-  if (!follows && mouse.buttonType != QEvent::MouseButtonPress) return false;
+  const bool over_popup = mouse.buttonType == QEvent::MouseMove && QApplication::activePopupWidget() != nullptr;
+  if (!follows && mouse.buttonType != QEvent::MouseButtonPress && !over_popup) return false;
   auto copy = std::make_shared<WindowSystem::MouseEvent>(mouse);
   auto waiting = std::make_shared<Waiting>(mice_);
   auto deliver = [mice = std::weak_ptr<Mice>(mice_), copy, waiting] {

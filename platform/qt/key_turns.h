@@ -11,7 +11,9 @@
 //   window over the addressed one, else the window of the active form), an open menu keeping
 //   its own keys;
 // - a mouse press on a window whose keys would wait goes behind them with the moves and the
-//   release that follow it, and is delivered as it came when its turn comes.
+//   release that follow it, and is delivered as it came when its turn comes; so does a move
+//   of the pointer while a menu or list that has dropped down is open (it highlights the
+//   item under the pointer).
 // Qt keeps one such handler, the first installed: the program fails at once when its own
 // cannot be installed.
 #include <functional>
@@ -31,8 +33,9 @@ class KeyTurns {
     // Queues a key press behind the keys that wait, and says whether it did (none waits).
     std::function<bool(QKeyEvent&)> take_key_behind_waiting;
     // Queues `deliver` (a mouse event for `window`) behind the keys that wait for that window,
-    // and says whether it did. A press goes there when keys would wait for the window; an
-    // event that follows a press still waiting goes there whatever waits (`follows`).
+    // and says whether it did. A press (or a move over an open menu) goes there when keys
+    // would wait for the window; an event that follows one still waiting goes there whatever
+    // waits (`follows`).
     std::function<bool(QWindow* window, bool follows, std::function<void()> deliver)> take_mouse_behind_waiting;
   };
 
