@@ -6,13 +6,18 @@
 // the keyboard highlights its first item; an access key acts on its first press whatever the
 // menu bar went through; keys behind a key that opens a menu go to that menu.
 #include <QApplication>
+#include <QMenu>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
 #include <gtest/gtest.h>
+#include <qpa/qwindowsysteminterface.h>
 
+#include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "logstore/log_file_format.h"
@@ -117,6 +122,23 @@ class MenuRun {
     keys_.Settle();
   }
 
+  // The pointer rests at the window's lower left corner; as the first key typed into a menu
+  // of the window comes to the menu, the window system hands over a move of the pointer (no
+  // button held) to the lower right corner, away from the menu, made after the keys that
+  // still wait for their turn.
+  void MoveThePointerAsAMenuTakesItsKeys() {
+    QWindow* handle = Handle();
+    const auto move_to = [handle](QPointF at) {
+      QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+          handle, at, handle->mapToGlobal(at), Qt::NoButton, Qt::NoButton, QEvent::MouseMove);
+      QWindowSystemInterface::sendWindowSystemEvents(QEventLoop::AllEvents);
+    };
+    move_to(QPointF(4, handle->height() - 4));
+    keys_.Settle();
+    mover_ = std::make_unique<MenuKeyWatch>([handle, move_to] { move_to(QPointF(handle->width() - 4, handle->height() - 4)); });
+    qApp->installEventFilter(mover_.get());
+  }
+
   Outcome Seen() {
     Outcome o;
     for (const LogRecord& r : ContactsInLogFile(bench_)) {
@@ -141,9 +163,25 @@ class MenuRun {
     return shown != nullptr ? shown->windowHandle() : nullptr;
   }
 
+  // Runs `act` once, as the second key press comes to a menu (the first is the program's own
+  // Down that highlights the first item).
+  class MenuKeyWatch final : public QObject {
+   public:
+    explicit MenuKeyWatch(std::function<void()> act) : act_(std::move(act)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      if (event->type() == QEvent::KeyPress && qobject_cast<QMenu*>(watched) != nullptr && ++presses_ == 2) act_();
+      return false;
+    }
+
+   private:
+    std::function<void()> act_;
+    int presses_ = 0;
+  };
+
   FitBench bench_;
   TypedKeys keys_{bench_};
   MainWindow* window_ = nullptr;
+  std::unique_ptr<MenuKeyWatch> mover_;
 };
 
 Outcome Wanted(const MenuCase& c) {
@@ -213,6 +251,18 @@ INSTANTIATE_TEST_SUITE_P(
         MenuCase{"log_off_after_a_contact", true, "20", "", "k1ll 5 me\r{Alt+L}k1mm",
                  {kWorked20, "K1LL/5/ME/20/CW"}, "20", "CW", "K1MM", false}),
     [](const auto& info) { return info.param.name; });
+
+// A move of the pointer waits for the keys typed before it: over an open menu it would take
+// the highlight off the item those keys stepped to, and the steps after it would count from
+// the top again.
+TEST(TypedMenuKeys, AMoveOfThePointerWaitsForTheKeysTypedBeforeIt) {
+  const MenuCase c{"band_menu_then_a_move", true, "15", "w1aaa", " {Esc}{Alt+B}{Down}{Down}{Down}\rk1pd 4 oh\r",
+                   {"W1AAA/5/ME/15/CW", "K1PD/4/OH/20/CW"}, "20", "CW", "", true};
+  MenuRun run(c);
+  run.MoveThePointerAsAMenuTakesItsKeys();
+  run.TypeInABurst(c.keys);
+  EXPECT_EQ(run.Seen(), Wanted(c));
+}
 
 // A button's access key in a tool window clicks the button in its turn, not through Qt's
 // shortcut, which would click it a tenth of a second later: the county typed before Done is
