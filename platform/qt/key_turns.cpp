@@ -76,6 +76,9 @@ bool KeyTurns::Handler::sendEvent(WindowSystem::WindowSystemEvent* event) {
     if (QWindow* to = WindowForKey(key->window.data()); to != nullptr && to != key->window.data()) {
       key->window = to;
       key->flags &= ~WindowSystem::WindowSystemEvent::NullWindow;
+      // A press Qt takes for a repeat (the release before it in the same millisecond) repeats
+      // a key of the window addressed; in another window it is a key struck of its own.
+      key->repeat = false;
     }
   }
   return QWindowSystemEventHandler::sendEvent(event);
