@@ -12,8 +12,10 @@
 
 namespace ks::qt {
 
-// The head of an XInput 2 device event (a press, release or move) as the X server sends it;
-// the positions are fixed point, with 16 bits of fraction.
+// The head of an XInput 2 device event (a press, release or move) as xcb hands it to the
+// program's filters: the 32 bytes of the event as sent, xcb's own full sequence number, then
+// the rest of the event as sent (Qt moves the rest back over that number only later, as it
+// reads the event). The positions are fixed point, with 16 bits of fraction.
 struct XiDeviceEvent {
   std::uint8_t response_type;
   std::uint8_t extension;
@@ -26,6 +28,7 @@ struct XiDeviceEvent {
   std::uint32_t root;
   std::uint32_t event;
   std::uint32_t child;
+  std::uint32_t full_sequence;
   std::int32_t root_x;
   std::int32_t root_y;
   std::int32_t event_x;
