@@ -221,7 +221,7 @@ def _editor_closed(w, close):
     return _list_button(w, 1) + ["space"] + (close if close else [Await(editor)] + CLOSE_BOX + [Await(MAIN[w])])
 
 
-def box_then_help_road(box_keys, shown, setup_contacts=0, open_fault=False):
+def box_then_help_road(box_keys, shown, setup_contacts=0):
     """Six times a message box answered by a key, then the help window opened by Alt+H and
     closed by Enter, then a contact."""
     def make(name, w):
@@ -229,7 +229,7 @@ def box_then_help_road(box_keys, shown, setup_contacts=0, open_fault=False):
         for n in range(3, 9):
             keys += box_keys(w) + ["alt+h", "Return"] + contacts(w, n, 1)
         return Road(name, w, keys + EXIT_BY_ACCESS_KEYS, setup=contacts(w, 1, setup_contacts),
-                    shows=[shown, "Form5"], open_fault=open_fault)
+                    shows=[shown, "Form5"])
     return make
 
 
@@ -252,7 +252,7 @@ def editor_done_then_close_box(name, w):
     """The editor's Done by Enter; once the program has caught up, the main window's close box
     (which the window manager gives the active window: the program's must be)."""
     return Road(name, w, contacts(w, 1, 1) + _editor_closed(w, ["Return"]) + [Idle(), Await(MAIN[w])] + CLOSE_BOX,
-                shows=["DEEditOut" if w == "out" else "DEEditInfrm"], open_fault=True)
+                shows=["DEEditOut" if w == "out" else "DEEditInfrm"])
 
 
 def click_row_then_delete(name, w):
@@ -321,11 +321,8 @@ ROADS = [
     *both("sigterm_over_message_box", sigterm_over(lambda w: _list_button(w, 2) + ["space"],
                                                    lambda w: "MsgBox Are you sure?")),
     *both("sigterm_over_county_picker", sigterm_over(_county_picker_keys, lambda w: "frmCountyList")),
-    # Open: starved, the window manager can still move the X focus through a window already
-    # hidden while keys are struck (about 1 run in 20 here).
     *both("form_size_refused_then_help", box_then_help_road(lambda w: FORM_SIZE_REFUSED,
-                                                             "MsgBox Numeric Values Required",
-                                                             open_fault=True)),
+                                                             "MsgBox Numeric Values Required")),
     *both("delete_no_by_esc_then_help", box_then_help_road(lambda w: _delete_answered(w, ["Escape"]),
                                                             "MsgBox Are you sure?", setup_contacts=2)),
     *both("window_chain", window_chain_road()),
