@@ -53,10 +53,7 @@ std::int32_t Fixed(int whole, std::int32_t fraction_of) { return static_cast<std
 int OrphanClicks::XiOpcode() {
   if (xi_opcode_ >= 0 || asked_) return xi_opcode_;
   asked_ = true;
-  // The offscreen platform may answer for X with no connection.
-  if (qGuiApp == nullptr || QGuiApplication::platformName() != QStringLiteral("xcb")) return xi_opcode_;
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+  xcb_connection_t* connection = XConnection();
   if (connection == nullptr) return xi_opcode_;
   const xcb_query_extension_cookie_t cookie =
       xcb_query_extension(connection, static_cast<std::uint16_t>(std::strlen(kXInput)), kXInput);

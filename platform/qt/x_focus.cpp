@@ -12,18 +12,16 @@
 
 namespace ks::qt {
 
-#ifdef KS_XCB
-namespace {
-
-// X's connection on X's own platform (the offscreen one may answer for X with no connection).
 xcb_connection_t* XConnection() {
+#ifdef KS_XCB
+  // The offscreen platform may answer for X with no connection.
   if (qGuiApp == nullptr || QGuiApplication::platformName() != QStringLiteral("xcb")) return nullptr;
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   return x11 != nullptr ? x11->connection() : nullptr;
-}
-
-}  // namespace
+#else
+  return nullptr;
 #endif
+}
 
 bool IsWindowOfProgram(WId id) {
   for (QWindow* window : QGuiApplication::allWindows())

@@ -7,8 +7,12 @@
 
 class QWidget;
 class QWindow;
+struct xcb_connection_t;
 
 namespace ks::qt {
+
+// Qt's connection to the X server on X's own platform; null on any other.
+xcb_connection_t* XConnection();
 
 // True when `id` is the native window of a window the program has now.
 bool IsWindowOfProgram(WId id);
