@@ -116,6 +116,12 @@ FormWindow* QtView::WindowOf(const forms::Form& form) const {
   return it == windows_.end() ? nullptr : it->second.data();
 }
 
+// By the form's address alone: the form may have been unloaded and freed meanwhile.
+bool QtView::IsWindowOf(const forms::Form* form, const FormWindow* window) const {
+  auto it = windows_.find(form);
+  return it != windows_.end() && it->second.data() == window;
+}
+
 void QtView::FormShown(forms::Form& form, bool modal) {
   FormWindow& window = WindowFor(form);
   if (!window.isVisible()) {
@@ -481,15 +487,29 @@ bool QtView::TakeKeyBehindWaiting(QKeyEvent& key) {
   return window != nullptr && filter_->eventFilter(window, &key);
 }
 
-// A click (or a move of the pointer) on a window of a form waits while that window's keys
-// would; on a dialog or a menu of the program, or on no window, while any key waits. It joins
-// the queue of the keys it waits for.
+// The queue that a click or a close on `form`'s window joins: its own while its keys would
+// wait. Qt keeps the keys from every window beneath the modal window on top, so each key that
+// waits, whatever window it was struck on, goes to that window at its turn: a click or a close
+// on it waits behind all of them. Null: nothing typed before it waits.
+forms::Form* QtView::QueueBehindKeysFor(forms::Form& form) {
+  if (app_.Keys().WouldWait(form)) return &form;
+  const FormWindow* window = WindowOf(form);
+  const QWindow* modal = QGuiApplication::modalWindow();
+  if (window == nullptr || modal == nullptr || window->windowHandle() != modal || !app_.Keys().AnyWaiting())
+    return nullptr;
+  return LastWaitingForm();
+}
+
+// A click (or a move of the pointer) on a window of a form waits while keys typed before it
+// would go there (QueueBehindKeysFor); on a dialog or a menu of the program, or on no window,
+// while any key waits. It joins the queue of the keys it waits for.
 bool QtView::TakeMouseBehindWaiting(QWindow* window, bool follows, std::function<void()> deliver) {
   forms::Form* form = nullptr;
   for (QWidget* top : QApplication::topLevelWidgets())
     if (top->windowHandle() == window && window != nullptr) form = FormOf(top);
   if (form == nullptr) form = LastWaitingForm();
-  else if (!follows && !app_.Keys().WouldWait(*form)) return false;
+  else if (forms::Form* behind = QueueBehindKeysFor(*form)) form = behind;
+  else if (!follows) return false;
   if (form == nullptr) return false;
   Run([&] { app_.Keys().Take({form, 0, 0, 0, std::move(deliver), false, nullptr}); });
   return true;
@@ -510,9 +530,13 @@ void QtView::Act(QObject* source, const std::function<void(forms::Control&)>& ac
 bool QtView::CloseBy(forms::Form& form) {
   // The close box takes its turn behind the keys typed before it (a contact still to be
   // stored): the window closes, or asks, when their handlers are done.
-  if (app_.Keys().WouldWait(form)) {
+  if (forms::Form* behind = QueueBehindKeysFor(form)) {
     // A close for a window that has gone goes with it (no other window is closed by it).
-    Run([&] { app_.Keys().Take({&form, 0, 0, 0, [&form] { form.CloseBy(); }, false, nullptr}); });
+    auto close = [self = QPointer<QtView>(this), target = &form, window = QPointer<FormWindow>(WindowOf(form))] {
+      if (!self.isNull() && !window.isNull() && window->isVisible() && self->IsWindowOf(target, window.data()))
+        target->CloseBy();
+    };
+    Run([&] { app_.Keys().Take({behind, 0, 0, 0, std::move(close), false, nullptr}); });
     return false;
   }
   bool closed = false;

@@ -116,6 +116,8 @@ class QtView final : public QObject,
   // The hourglass over the whole program while any window's pointer is the hourglass.
   void SyncBusyPointer(const forms::Form& form, bool busy);
   forms::Form* LastWaitingForm();
+  forms::Form* QueueBehindKeysFor(forms::Form& form);
+  bool IsWindowOf(const forms::Form* form, const FormWindow* window) const;
   bool TakeKeyBehindWaiting(QKeyEvent& key);
   bool TakeMouseBehindWaiting(QWindow* window, bool follows, std::function<void()> deliver);
   void PassKeyboardOn(FormWindow& going);

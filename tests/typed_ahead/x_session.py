@@ -139,10 +139,10 @@ class Program:
             report[name] = value
         return report
 
-    def idle_after(self, keys):
+    def idle_after(self, keys, s=None):
         """The program has received `keys` key presses in all, none waits in its queues, and
-        the keyboard is where the program has its focus."""
-        s = self.state()
+        the keyboard is where the program has its focus (by its report `s`, else as it is now)."""
+        s = s if s is not None else self.state()
         return s.get("keys", "").isdigit() and int(s["keys"]) >= keys and s.get("waiting") == "0" \
             and s.get("settled") == "1"
 
@@ -214,8 +214,10 @@ class Step:
 
 class Await(Step):
     """Waits until the window that a traced line names (a form's name, "MsgBox <title>",
-    "InputBox <title>") is up and has the keyboard: for what the window manager, not the
-    program, does with a key (its close box closes the window it has made active)."""
+    "InputBox <title>") is up and has the keyboard, the program having taken every key typed
+    before: for what the window manager, not the program, does with a key (its close box
+    closes the window it has made active). A window of the same name that keys typed earlier
+    opened may still be up meanwhile, taking those keys: it is not the one awaited."""
 
     def __init__(self, traced):
         self.traced = traced
@@ -228,7 +230,7 @@ class Await(Step):
         kind, _, title = self.traced.partition(" ")
         on_top = s.get("modal", "").startswith(title) if kind in ("MsgBox", "InputBox") and title \
             else s.get("window") == self.traced
-        return on_top and s.get("settled") == "1"
+        return on_top and program.idle_after(program.keys_sent, s)
 
     def take(self, program):
         if until(lambda: self.up(program) or not program.running()) and program.running():
