@@ -490,14 +490,16 @@ bool QtView::TakeKeyBehindWaiting(QKeyEvent& key) {
 // The queue that a click or a close on `form`'s window joins: its own while its keys would
 // wait. Qt keeps the keys from every window beneath the modal window on top, so each key that
 // waits, whatever window it was struck on, goes to that window at its turn: a click or a close
-// on it waits behind all of them. Null: nothing typed before it waits.
+// on it waits behind all of them, unless the window of the last of them holds its keys (a
+// handler of it under way shows the modal window: they come after it). Null: it goes at once.
 forms::Form* QtView::QueueBehindKeysFor(forms::Form& form) {
   if (app_.Keys().WouldWait(form)) return &form;
   const FormWindow* window = WindowOf(form);
   const QWindow* modal = QGuiApplication::modalWindow();
   if (window == nullptr || modal == nullptr || window->windowHandle() != modal || !app_.Keys().AnyWaiting())
     return nullptr;
-  return LastWaitingForm();
+  forms::Form* last = LastWaitingForm();
+  return last != nullptr && !app_.Keys().Held(*last) ? last : nullptr;
 }
 
 // A click (or a move of the pointer) on a window of a form waits while keys typed before it
