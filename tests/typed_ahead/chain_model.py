@@ -68,6 +68,7 @@ class Model:
         self.band, self.mode, self.own = 0, "c", "lehigh"
         self.keys, self.shows = [], []
         self.files_written = set()  # each file command once: a second would ask to overwrite
+        self.shown_before_pause = 0  # windows shown before the operator's last pause (Idle)
 
     # The entry line.
     def entry_boxes(self):
@@ -102,6 +103,17 @@ class Model:
     def home(self):
         if self.values:
             raise Invalid("the entry line is half typed")
+
+    def click(self, step):
+        """A click, struck once the windows that steps before it showed have gone: the window
+        system gives a click to the window on top at its spot as it is struck, and a window that
+        the window manager is taking down at that instant (its frame left without the window,
+        or its grab of a click on the window for the focus) keeps the click from the program.
+        Behind keys that open no window, the click is struck at once and waits its turn."""
+        if len(self.shows) > self.shown_before_pause:
+            self.keys.append(Idle())
+            self.shown_before_pause = len(self.shows)
+        self.keys.append(step)
 
     # The steps: each gives its keys and the windows it shows, and leaves the main window up.
     def step(self, kind, *choice):
@@ -244,9 +256,11 @@ class Model:
         self.home()
         if not self.logged:
             raise Invalid("no contact listed")
-        to_row = [CLICK_FIRST_ROW] if reach == "click" \
-            else ["Tab"] * self.entry_boxes() + ["Home"]
-        self.keys += to_row + ["Tab"] * tabs + ["space"]
+        if reach == "click":
+            self.click(CLICK_FIRST_ROW)
+        else:
+            self.keys += ["Tab"] * self.entry_boxes() + ["Home"]
+        self.keys += ["Tab"] * tabs + ["space"]
 
     def step_click_boxes(self, draw_value):
         """A contact whose call is typed, then its last value and its serial each typed into the
@@ -257,7 +271,8 @@ class Model:
         self.type_values(1)
         for box, value in ((last, self.current[2]), ("txtRSTR", self.current[1])):
             # What the box holds already (the window may fill it) is replaced.
-            self.keys += [ClickAt(BOX_AT[box], box), "Home", "shift+End"] + typed(value)
+            self.click(ClickAt(BOX_AT[box], box))
+            self.keys += ["Home", "shift+End"] + typed(value)
         self.log_current()
 
     def step_delete(self, answer, reach="tabs"):
@@ -317,7 +332,7 @@ class Model:
             # ahead may still come up and take the close meant for the main window.
             self.keys += [Idle(), Await(self.main)] + CLOSE_BOX
         elif how == "exit_mouse":
-            self.keys += [CLICK_FILE_EXIT]
+            self.click(CLICK_FILE_EXIT)
         else:
             self.keys += [Idle(), Signal(signal.SIGTERM)]
 
