@@ -16,15 +16,39 @@ using WindowSystem = QWindowSystemInterfacePrivate;
 
 bool IsShown(const QWindow* window) { return window != nullptr && window->handle() != nullptr && window->isVisible(); }
 
+QWindow* ShownAt(QWindow* window, const QPointF& global) {
+  return IsShown(window) && window->geometry().contains(global.toPoint()) ? window : nullptr;
+}
+
+// The program's shown window at `global`: the one the window system has there, when it is one of
+// ours; else, since the window system's picture lags behind the program (the window manager's
+// frame of a window the program has just hidden stays there, empty, until the manager hears of
+// it), the modal window, then the window that has the keyboard, then any other window of ours
+// that covers the spot. Null when none does.
+QWindow* ProgramWindowAt(const QPointF& global, QWindow* keyboard) {
+  if (QWindow* there = ShownAt(QGuiApplication::topLevelAt(global.toPoint()), global)) return there;
+  if (QWindow* modal = ShownAt(QGuiApplication::modalWindow(), global)) return modal;
+  if (QWindow* active = ShownAt(keyboard, global)) return active;
+  for (QWindow* window : QGuiApplication::topLevelWindows())
+    if (ShownAt(window, global) != nullptr && window->type() != Qt::ToolTip) return window;
+  return nullptr;
+}
+
 // The window system addresses a mouse event to the window that held the mouse as it was struck
 // (an open menu holds every click, wherever it lands). When that window has gone by the time
 // the event is delivered, the event goes to the program's window at its spot on the screen,
-// where it would have gone struck then: Qt looks that window up for an event that names none,
-// and sends the moves and the release after a press to the press's window.
-void ToWindowAtItsSpot(WindowSystem::MouseEvent& mouse) {
+// where it would have gone struck then (Qt sends the moves and the release after a press to
+// the press's window). With no window of ours there, Qt looks one up itself and finds none.
+void ToWindowAtItsSpot(WindowSystem::MouseEvent& mouse, QWindow* keyboard) {
   if (IsShown(mouse.window.data())) return;
-  mouse.window = nullptr;
-  mouse.flags |= WindowSystem::WindowSystemEvent::NullWindow;
+  QWindow* at = ProgramWindowAt(mouse.globalPos, keyboard);
+  mouse.window = at;
+  if (at == nullptr) {
+    mouse.flags |= WindowSystem::WindowSystemEvent::NullWindow;
+    return;
+  }
+  mouse.flags &= ~WindowSystem::WindowSystemEvent::NullWindow;
+  mouse.localPos = at->mapFromGlobal(mouse.globalPos);
 }
 
 }  // namespace
@@ -59,6 +83,7 @@ class KeyTurns::Handler final : public QWindowSystemEventHandler {
   bool KeyBehindWaiting(const WindowSystem::KeyEvent& key);
   bool MouseBehindWaiting(const WindowSystem::MouseEvent& mouse);
   QWindow* WindowForKey(QWindow* addressed) const;
+  QWindow* KeyboardWindow() const { return roads_.keyboard_window ? roads_.keyboard_window() : nullptr; }
 
   Roads roads_;
   std::shared_ptr<Mice> mice_ = std::make_shared<Mice>();
@@ -67,7 +92,7 @@ class KeyTurns::Handler final : public QWindowSystemEventHandler {
 bool KeyTurns::Handler::sendEvent(WindowSystem::WindowSystemEvent* event) {
   if (event != nullptr && event->type == WindowSystem::Mouse) {
     auto* mouse = static_cast<WindowSystem::MouseEvent*>(event);
-    ToWindowAtItsSpot(*mouse);
+    ToWindowAtItsSpot(*mouse, KeyboardWindow());
     if (MouseBehindWaiting(*mouse)) return true;
   }
   if (event != nullptr && event->type == WindowSystem::Key) {
@@ -106,11 +131,11 @@ bool KeyTurns::Handler::MouseBehindWaiting(const WindowSystem::MouseEvent& mouse
   if (!follows && mouse.buttonType != QEvent::MouseButtonPress && !hovers) return false;
   auto copy = std::make_shared<WindowSystem::MouseEvent>(mouse);
   auto waiting = std::make_shared<Waiting>(mice_);
-  auto deliver = [mice = std::weak_ptr<Mice>(mice_), copy, waiting] {
+  auto deliver = [this, mice = std::weak_ptr<Mice>(mice_), copy, waiting] {
     waiting->Done();
     const std::shared_ptr<Mice> alive = mice.lock();
     if (alive == nullptr) return;
-    ToWindowAtItsSpot(*copy);
+    ToWindowAtItsSpot(*copy, KeyboardWindow());
     alive->delivering = true;
     QGuiApplicationPrivate::processWindowSystemEvent(copy.get());
     alive->delivering = false;
@@ -129,7 +154,7 @@ QWindow* KeyTurns::Handler::WindowForKey(QWindow* addressed) const {
   // A menu or a list that has dropped down holds the keyboard until it closes; Qt gives it the
   // keys whatever window they name.
   if (QApplication::activePopupWidget() != nullptr) return addressed;
-  QWindow* keyboard = roads_.keyboard_window ? roads_.keyboard_window() : nullptr;
+  QWindow* keyboard = KeyboardWindow();
   return IsShown(keyboard) ? keyboard : addressed;
 }
 

@@ -17,9 +17,6 @@
 #include "platform/qt/orphan_clicks.h"
 #include "tests/qt_x/x_display.h"
 
-// The system D-Bus library that Qt opens on X keeps a buffer to the end; not ours.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
-
 namespace ks::testing {
 namespace {
 

@@ -5,6 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+// The system D-Bus library that Qt opens on X keeps a buffer to the end; not ours. Every test
+// on a display of its own links this file.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
 namespace ks::testing {
 
 XDisplay::XDisplay() {

@@ -30,9 +30,6 @@
 #include "tests/qt_x/x_display.h"
 #include "tests/support/temp_dir.h"
 
-// The system D-Bus library that Qt opens on X keeps a buffer to the end; not ours.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
-
 namespace ks::testing {
 namespace {
 
