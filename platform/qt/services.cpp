@@ -12,6 +12,7 @@
 
 #include "platform/qt/cp1252.h"
 #include "platform/qt/event_loop.h"
+#include "platform/qt/x_focus.h"
 #include "platform/vb/constants.h"
 
 namespace ks::qt {
@@ -74,7 +75,7 @@ QStringList NameFiltersOf(const std::string& filter) {
 
 int QtServices::MessageBox(const forms::MessageBoxRequest& request) {
   if (OnDialog) OnDialog("MsgBox " + request.title);
-  QMessageBox box(IconOf(request.buttons), FromCp1252(request.title), MessageText(request.text));
+  XHeldHideDialog<QMessageBox> box(IconOf(request.buttons), FromCp1252(request.title), MessageText(request.text));
   box.setTextFormat(Qt::PlainText);
   const std::vector<ButtonChoice> choices = ButtonsOf(request.buttons);
   std::vector<QAbstractButton*> buttons;
@@ -92,7 +93,7 @@ int QtServices::MessageBox(const forms::MessageBoxRequest& request) {
 
 std::optional<std::string> QtServices::InputBox(const forms::InputBoxRequest& request) {
   if (OnDialog) OnDialog("InputBox " + request.title);
-  QInputDialog dialog;
+  XHeldHideDialog<QInputDialog> dialog;
   dialog.setInputMode(QInputDialog::TextInput);
   dialog.setWindowTitle(FromCp1252(request.title));
   dialog.setLabelText(MessageText(request.prompt));
@@ -104,7 +105,7 @@ std::optional<std::string> QtServices::InputBox(const forms::InputBoxRequest& re
 
 forms::FileDialogResult QtServices::FileDialog(const forms::FileDialogRequest& request) {
   if (OnDialog) OnDialog("FileDialog " + request.title);
-  QFileDialog dialog(nullptr, FromCp1252(request.title), QFile::decodeName(request.init_dir.c_str()));
+  XHeldHideDialog<QFileDialog> dialog(nullptr, FromCp1252(request.title), QFile::decodeName(request.init_dir.c_str()));
   dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   const bool must_exist = !request.save && (request.flags & 0x1000) != 0;
   dialog.setFileMode(must_exist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
@@ -128,7 +129,7 @@ forms::FileDialogResult QtServices::FileDialog(const forms::FileDialogRequest& r
 
 forms::ColorDialogResult QtServices::ColorDialog(const forms::ColorDialogRequest& request) {
   const forms::Color c = request.initial;
-  QColorDialog dialog(QColor(forms::RedOf(c), forms::GreenOf(c), forms::BlueOf(c)));
+  XHeldHideDialog<QColorDialog> dialog(QColor(forms::RedOf(c), forms::GreenOf(c), forms::BlueOf(c)));
   forms::ColorDialogResult result;
   if (loop_.ExecDialog(dialog) != QDialog::Accepted) return result;
   const QColor chosen = dialog.selectedColor();
