@@ -105,7 +105,7 @@ std::optional<std::string> QtServices::InputBox(const forms::InputBoxRequest& re
 
 forms::FileDialogResult QtServices::FileDialog(const forms::FileDialogRequest& request) {
   if (OnDialog) OnDialog("FileDialog " + request.title);
-  XHeldHideDialog<QFileDialog> dialog(nullptr, FromCp1252(request.title), QFile::decodeName(request.init_dir.c_str()));
+  QFileDialog dialog(nullptr, FromCp1252(request.title), QFile::decodeName(request.init_dir.c_str()));
   dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   const bool must_exist = !request.save && (request.flags & 0x1000) != 0;
   dialog.setFileMode(must_exist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
@@ -129,7 +129,7 @@ forms::FileDialogResult QtServices::FileDialog(const forms::FileDialogRequest& r
 
 forms::ColorDialogResult QtServices::ColorDialog(const forms::ColorDialogRequest& request) {
   const forms::Color c = request.initial;
-  XHeldHideDialog<QColorDialog> dialog(QColor(forms::RedOf(c), forms::GreenOf(c), forms::BlueOf(c)));
+  QColorDialog dialog(QColor(forms::RedOf(c), forms::GreenOf(c), forms::BlueOf(c)));
   forms::ColorDialogResult result;
   if (loop_.ExecDialog(dialog) != QDialog::Accepted) return result;
   const QColor chosen = dialog.selectedColor();

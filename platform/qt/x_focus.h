@@ -52,6 +52,8 @@ class XServerHeld {
 
 // A dialog of Qt's whose hide is one step with the X server held: the window it blocked, which
 // takes the keyboard back as the hide unblocks it, takes the X focus back in that step too.
+// Only for dialogs that Qt draws itself: a file or colour box may be the desktop's own, drawn
+// on another connection to the X server, which would wait for the server while it is held.
 template <class Dialog>
 class XHeldHideDialog : public Dialog {
  public:
