@@ -12,7 +12,6 @@
 
 #include "platform/qt/cp1252.h"
 #include "platform/qt/event_loop.h"
-#include "platform/qt/x_focus.h"
 #include "platform/vb/constants.h"
 
 namespace ks::qt {
@@ -75,7 +74,7 @@ QStringList NameFiltersOf(const std::string& filter) {
 
 int QtServices::MessageBox(const forms::MessageBoxRequest& request) {
   if (OnDialog) OnDialog("MsgBox " + request.title);
-  XHeldHideDialog<QMessageBox> box(IconOf(request.buttons), FromCp1252(request.title), MessageText(request.text));
+  QMessageBox box(IconOf(request.buttons), FromCp1252(request.title), MessageText(request.text));
   box.setTextFormat(Qt::PlainText);
   const std::vector<ButtonChoice> choices = ButtonsOf(request.buttons);
   std::vector<QAbstractButton*> buttons;
@@ -93,7 +92,7 @@ int QtServices::MessageBox(const forms::MessageBoxRequest& request) {
 
 std::optional<std::string> QtServices::InputBox(const forms::InputBoxRequest& request) {
   if (OnDialog) OnDialog("InputBox " + request.title);
-  XHeldHideDialog<QInputDialog> dialog;
+  QInputDialog dialog;
   dialog.setInputMode(QInputDialog::TextInput);
   dialog.setWindowTitle(FromCp1252(request.title));
   dialog.setLabelText(MessageText(request.prompt));

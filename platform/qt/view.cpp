@@ -144,7 +144,8 @@ void QtView::FormShown(forms::Form& form, bool modal) {
 void QtView::FormHidden(forms::Form& form) {
   NoteWhereKeyboardGoes(form);
   if (FormWindow* window = WindowOf(form)) {
-    HideHandingKeyboardOn(*window);
+    PassKeyboardOn(*window);
+    window->hide();
   }
   ActivateWhereKeyboardWent();
   loop_.FormGone(form);
@@ -155,8 +156,9 @@ void QtView::FormUnloaded(forms::Form& form) {
   SyncBusyPointer(form, false);
   for (forms::Control* c : form.Controls()) Unbind(*c);
   if (FormWindow* window = WindowOf(form)) {
+    PassKeyboardOn(*window);
     window->Detach();
-    HideHandingKeyboardOn(*window);
+    window->hide();
     controls_by_widget_.erase(window);
     controls_by_widget_.erase(window->Canvas());
     window->deleteLater();
@@ -452,16 +454,13 @@ std::function<QWindow*()> QtView::KeyboardWindowHandle() {
 }
 
 // A window that has the keyboard and goes hands it to the window that takes it, in the window
-// system too (see x_focus.h), and is hidden in the same step of the X server's.
-void QtView::HideHandingKeyboardOn(FormWindow& going) {
-  XServerHeld held;
+// system too (see x_focus.h).
+void QtView::PassKeyboardOn(FormWindow& going) {
   // The program has the keyboard when any window of its own has it, or a modal window of its
   // own is on the screen.
-  if (going.windowHandle() != nullptr && (going.isModal() || KeyboardIsOurs())) {
-    QWidget* to = KeyboardWindow();
-    if (to != nullptr && to != &going) GiveXFocus(*to);
-  }
-  going.hide();
+  if (going.windowHandle() == nullptr || (!going.isModal() && !KeyboardIsOurs())) return;
+  QWidget* to = KeyboardWindow();
+  if (to != nullptr && to != &going) GiveXFocus(*to);
 }
 
 forms::Form* QtView::KeyboardFormWhenNoneIsActive() {

@@ -41,21 +41,6 @@ void GiveXFocus(QWidget& to) {
 #endif
 }
 
-XServerHeld::XServerHeld() {
-#ifdef KS_XCB
-  connection_ = XConnection();
-  if (connection_ != nullptr) xcb_grab_server(connection_);
-#endif
-}
-
-XServerHeld::~XServerHeld() {
-#ifdef KS_XCB
-  if (connection_ == nullptr) return;
-  xcb_ungrab_server(connection_);
-  xcb_flush(connection_);
-#endif
-}
-
 #ifdef KS_XCB
 namespace {
 

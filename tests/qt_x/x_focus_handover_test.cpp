@@ -2,12 +2,9 @@
 // a window of ours that goes while it has the X focus hands it to the window that takes the
 // keyboard after it, before the X server unmaps it; and a focus that falls to nobody (as the
 // window manager lets it fall when a window goes) comes back to that window. On a display of
-// its own with no window manager, which would move the focus only later, if at all; another
-// client stands in for one that focuses a modal window late, between the program's hand-over
-// and the unmap, and the program's hide holds the server against it. And Qt's own idea of the
-// active window follows the X focus.
+// its own with no window manager, which would move the focus only later, if at all. And Qt's
+// own idea of the active window follows the X focus.
 #include <QApplication>
-#include <QDialog>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
@@ -19,12 +16,9 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <ostream>
-#include <thread>
-#include <utility>
 
 #include "platform/forms/application.h"
 #include "platform/forms/controls.h"
@@ -104,6 +98,7 @@ class TwoWindows {
   qt::QtView& view() { return runtime_.view(); }
   xcb_window_t IdOf(const forms::Form& form) { return static_cast<xcb_window_t>(runtime_.view().WindowOf(form)->winId()); }
 
+ private:
   bool ShowAndFocus(forms::Form& form) {
     form.Show();
     runtime_.view().Flush();
@@ -112,8 +107,6 @@ class TwoWindows {
     SetXFocus(static_cast<xcb_window_t>(window->winId()));
     return QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == window->windowHandle(); }, kBound);
   }
-
- private:
 
   TempDir settings_;
   qt::QtRuntime runtime_;
@@ -143,104 +136,6 @@ TEST_P(XFocusHandover, AWindowThatGoesHandsTheXFocusToTheWindowBeneathFirst) {
 INSTANTIATE_TEST_SUITE_P(HiddenOrUnloaded, XFocusHandover,
                          ::testing::Values(Going{"hidden", false}, Going{"unloaded", true}),
                          [](const auto& info) { return std::string(info.param.name); });
-
-// A modal window of ours goes: the program hands the X focus to the window beneath, and the window
-// manager, focusing late the window it mapped, sets the focus back to the going window before
-// the unmap is done. The unmap must not drop the keys struck next to nobody.
-struct ModalGoing {
-  const char* name;
-  bool message_box;  // else a modal form of ours
-  xcb_window_t revert_to;
-  friend void PrintTo(const ModalGoing& m, std::ostream* os) { *os << m.name; }
-};
-
-// Another client of the X server standing in for the window manager.
-class WindowManager {
- public:
-  WindowManager() : connection_(xcb_connect(nullptr, nullptr)) {}
-  ~WindowManager() { xcb_disconnect(connection_); }
-  WindowManager(const WindowManager&) = delete;
-  WindowManager& operator=(const WindowManager&) = delete;
-
-  // Sends the focus to `to` with no wait: the server may be held by the program meanwhile.
-  void Focus(xcb_window_t to, uint8_t revert_to) {
-    xcb_set_input_focus(connection_, revert_to, to, XCB_CURRENT_TIME);
-    xcb_flush(connection_);
-  }
-  // Waits until the server has done every request sent so far.
-  void Sync() { std::free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr)); }
-
- private:
-  xcb_connection_t* connection_;
-};
-
-// Calls `unblocked` as the window `watched` is unblocked by the modal window going.
-class OnUnblocked : public QObject {
- public:
-  explicit OnUnblocked(std::function<void()> unblocked) : unblocked_(std::move(unblocked)) {}
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::WindowUnblocked && unblocked_) std::exchange(unblocked_, nullptr)();
-    return false;
-  }
-
- private:
-  std::function<void()> unblocked_;
-};
-
-class XFocusOverModal : public ::testing::TestWithParam<ModalGoing> {};
-
-TEST_P(XFocusOverModal, StaysWithTheWindowBeneathWhenTheWindowManagerFocusedTheGoingOneLate) {
-  XDisplay display;
-  if (display.name().empty()) GTEST_SKIP() << "Xvfb did not start";
-  XApplication qt;
-  TwoWindows program;
-  QWidget earlier;
-  earlier.winId();
-  forms::Form& beneath = program.app().Get<Beneath>();
-  ASSERT_TRUE(program.ShowAndFocus(beneath));
-  WindowManager manager;
-  xcb_window_t focus_after = XCB_NONE;
-  bool reached = false;
-  // The window manager's focus comes while the program hides the modal window, after it handed
-  // the X focus to the window beneath: as Qt unblocks a window made before that one (Qt
-  // unblocks the later ones first), before the unmap. The server does it at once unless the
-  // program holds the server; the wait for it only bounds a hold.
-  xcb_window_t modal = XCB_NONE;
-  xcb_window_t focus_handed = XCB_NONE;
-  OnUnblocked late_focus([&] {
-    focus_handed = XFocus();
-    manager.Focus(modal, static_cast<uint8_t>(GetParam().revert_to));
-    QElapsedTimer elapsed;
-    elapsed.start();
-    while (XFocus() != modal && elapsed.elapsed() < 1000) std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  });
-  earlier.windowHandle()->installEventFilter(&late_focus);
-  QTimer::singleShot(0, [&] {
-    QWidget* window = GetParam().message_box ? QApplication::activeModalWidget()
-                                             : program.view().WindowOf(program.app().Get<Above>());
-    if (window == nullptr || !QTest::qWaitForWindowExposed(window, kBound)) return;
-    modal = static_cast<xcb_window_t>(window->winId());
-    SetXFocus(modal);
-    reached = true;
-    if (auto* box = qobject_cast<QDialog*>(window)) box->reject();
-    else program.app().Get<Above>().Hide();
-    manager.Sync();
-    focus_after = XFocus();
-  });
-  if (GetParam().message_box) program.app().MsgBox("Going", 0, "Modal");
-  else program.app().Get<Above>().ShowModal();
-  ASSERT_TRUE(reached) << "the modal window did not come up";
-  ASSERT_EQ(focus_handed, program.IdOf(beneath)) << "the X focus as the window manager's came";
-  EXPECT_EQ(focus_after, program.IdOf(beneath)) << "the X focus right after the modal window went";
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    FormOrMessageBox, XFocusOverModal,
-    ::testing::Values(ModalGoing{"form_revert_none", false, XCB_INPUT_FOCUS_NONE},
-                      ModalGoing{"form_revert_pointer_root", false, XCB_INPUT_FOCUS_POINTER_ROOT},
-                      ModalGoing{"message_box_revert_none", true, XCB_INPUT_FOCUS_NONE},
-                      ModalGoing{"message_box_revert_pointer_root", true, XCB_INPUT_FOCUS_POINTER_ROOT}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 struct Nobody {
   const char* name;
