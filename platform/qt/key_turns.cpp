@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QWidget>
 #include <QWindow>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qwindowsysteminterface_p.h>
@@ -152,8 +153,8 @@ QWindow* KeyTurns::Handler::WindowForKey(QWindow* addressed) const {
     return IsShown(modal) ? modal : addressed;
   }
   // A menu or a list that has dropped down holds the keyboard until it closes; Qt gives it the
-  // keys whatever window they name.
-  if (QApplication::activePopupWidget() != nullptr) return addressed;
+  // keys whatever window they name, but drops a key whose window has gone.
+  if (QWidget* popup = QApplication::activePopupWidget()) return addressed != nullptr ? addressed : popup->windowHandle();
   QWindow* keyboard = KeyboardWindow();
   return IsShown(keyboard) ? keyboard : addressed;
 }
