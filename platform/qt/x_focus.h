@@ -23,7 +23,8 @@ void GiveXFocus(QWidget& to);
 
 // Asks for the X keyboard focus for `to` as a window of ours goes, in the same write to the X
 // server as that window's unmap, which Qt sends (and flushes) as it hides the window: the server
-// then does the two with no other client's request between them. A window manager that focuses
+// then does the two in one turn of Qt's connection, no other client's request between them
+// (unless that connection's time slice ends exactly there). A window manager that focuses
 // a window as it maps it takes a fresh timestamp for that focus, later than a hand-over sent on
 // its own, and so could set the focus back on the going window between the hand-over and the
 // unmap (the program may be stopped there for a while); the unmap then drops the focus to
