@@ -160,11 +160,12 @@ void InputFilter::SendKeyTo(QWindow* window, const QKeyEvent& key) {
 }
 
 // The window that has the program's keyboard is unblocked as the modal window or dialog over it
-// is about to be hidden: the window system's keyboard focus comes back to it first (x_focus.h).
+// is about to be hidden: the window system's keyboard focus comes back to it with the hide
+// (x_focus.h).
 void InputFilter::TakeXFocusBackFromModal(QObject* watched) {
   QWidget* window = router_.KeyboardWindow();
   if (window == nullptr || window != watched || !KeyboardIsOurs()) return;
-  GiveXFocus(*window);
+  HandXFocusOnTo(*window);
 }
 
 // An access key of a menu or button is the window's, not Qt's shortcut: it comes in as a key

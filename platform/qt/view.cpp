@@ -143,10 +143,7 @@ void QtView::FormShown(forms::Form& form, bool modal) {
 
 void QtView::FormHidden(forms::Form& form) {
   NoteWhereKeyboardGoes(form);
-  if (FormWindow* window = WindowOf(form)) {
-    PassKeyboardOn(*window);
-    window->hide();
-  }
+  if (FormWindow* window = WindowOf(form)) HideHandingKeyboardOn(*window);
   ActivateWhereKeyboardWent();
   loop_.FormGone(form);
 }
@@ -156,9 +153,8 @@ void QtView::FormUnloaded(forms::Form& form) {
   SyncBusyPointer(form, false);
   for (forms::Control* c : form.Controls()) Unbind(*c);
   if (FormWindow* window = WindowOf(form)) {
-    PassKeyboardOn(*window);
     window->Detach();
-    window->hide();
+    HideHandingKeyboardOn(*window);
     controls_by_widget_.erase(window);
     controls_by_widget_.erase(window->Canvas());
     window->deleteLater();
@@ -454,13 +450,16 @@ std::function<QWindow*()> QtView::KeyboardWindowHandle() {
 }
 
 // A window that has the keyboard and goes hands it to the window that takes it, in the window
-// system too (see x_focus.h).
-void QtView::PassKeyboardOn(FormWindow& going) {
+// system too, in one write with its unmap (see x_focus.h).
+void QtView::HideHandingKeyboardOn(FormWindow& going) {
   // The program has the keyboard when any window of its own has it, or a modal window of its
   // own is on the screen.
-  if (going.windowHandle() == nullptr || (!going.isModal() && !KeyboardIsOurs())) return;
-  QWidget* to = KeyboardWindow();
-  if (to != nullptr && to != &going) GiveXFocus(*to);
+  if (going.windowHandle() != nullptr && (going.isModal() || KeyboardIsOurs())) {
+    QWidget* to = KeyboardWindow();
+    if (to != nullptr && to != &going) HandXFocusOnTo(*to);
+  }
+  going.hide();
+  SendXRequests();  // should the window not have been on the screen
 }
 
 forms::Form* QtView::KeyboardFormWhenNoneIsActive() {

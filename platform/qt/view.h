@@ -120,7 +120,7 @@ class QtView final : public QObject,
   bool IsWindowOf(const forms::Form* form, const FormWindow* window) const;
   bool TakeKeyBehindWaiting(QKeyEvent& key);
   bool TakeMouseBehindWaiting(QWindow* window, bool follows, std::function<void()> deliver);
-  void PassKeyboardOn(FormWindow& going);
+  void HideHandingKeyboardOn(FormWindow& going);
 
   forms::Application& app_;
   QtEventLoop& loop_;

@@ -29,16 +29,27 @@ bool IsWindowOfProgram(WId id) {
   return false;
 }
 
-void GiveXFocus(QWidget& to) {
+void HandXFocusOnTo(QWidget& to) {
 #ifdef KS_XCB
   xcb_connection_t* connection = XConnection();
   if (connection == nullptr || !to.isVisible() || to.windowHandle() == nullptr) return;
-  // Reverting to the parent (the root) as the window manager's focus does.
+  // Reverting to the parent (the root) as the window manager's focus does. The server's own time
+  // as it does the request: no focus asked for earlier, by anyone, undoes it.
   xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, static_cast<xcb_window_t>(to.winId()), XCB_CURRENT_TIME);
-  xcb_flush(connection);
 #else
   (void)to;
 #endif
+}
+
+void SendXRequests() {
+#ifdef KS_XCB
+  if (xcb_connection_t* connection = XConnection()) xcb_flush(connection);
+#endif
+}
+
+void GiveXFocus(QWidget& to) {
+  HandXFocusOnTo(to);
+  SendXRequests();
 }
 
 #ifdef KS_XCB

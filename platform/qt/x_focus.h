@@ -21,6 +21,20 @@ bool IsWindowOfProgram(WId id);
 // nothing).
 void GiveXFocus(QWidget& to);
 
+// Asks for the X keyboard focus for `to` as a window of ours goes, in the same write to the X
+// server as that window's unmap, which Qt sends (and flushes) as it hides the window: the server
+// then does the two in one turn of Qt's connection, no other client's request between them
+// (unless that connection's time slice ends exactly there). A window manager that focuses
+// a window as it maps it takes a fresh timestamp for that focus, later than a hand-over sent on
+// its own, and so could set the focus back on the going window between the hand-over and the
+// unmap (the program may be stopped there for a while); the unmap then drops the focus to
+// nobody's, and a key struck meanwhile is lost. So make no request that waits for a reply
+// (which sends what waits) between this and the hide. On X only; elsewhere nothing.
+void HandXFocusOnTo(QWidget& to);
+
+// Sends the X server the requests that wait in Qt's connection (on X only).
+void SendXRequests();
+
 // Whether the program may pass the keyboard on between its windows: on X, when the X server's
 // focus is at a window of the program or at nobody's (it fell to the root as a window of ours
 // went); elsewhere, when Qt knows that a window of the program has the keyboard. Qt learns of

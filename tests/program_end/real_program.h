@@ -146,9 +146,19 @@ class Program {
   }
   // Enter struck into the message box titled `title` once it shows, and the box gone.
   bool Answer(const std::string& title) { return Keys(title, {"Return"}) && WaitForGone(title); }
+  // xdotool's search walks the window tree and ends on an X error (BadWindow) when a window it
+  // listed is destroyed before it asks about it, as the program destroys a window some time after
+  // it went: such a search is run again. No other command is, as keys struck twice are not the
+  // same keys.
   bool Xdotool(const std::vector<std::string>& args) {
-    Spawned xdotool(args, {{"DISPLAY", display_}}, fs::path(), err_.parent_path() / "xdotool.txt");
-    return xdotool.Wait(seconds(60)) && WIFEXITED(xdotool.status()) && WEXITSTATUS(xdotool.status()) == 0;
+    const fs::path told = err_.parent_path() / "xdotool.txt";
+    for (int attempt = 1;; ++attempt) {
+      const std::size_t told_before = ReadIfThere(told).size();
+      Spawned xdotool(args, {{"DISPLAY", display_}}, fs::path(), told);
+      if (xdotool.Wait(seconds(60)) && WIFEXITED(xdotool.status()) && WEXITSTATUS(xdotool.status()) == 0) return true;
+      const bool window_gone = ReadIfThere(told).find("BadWindow", told_before) != std::string::npos;
+      if (args.size() < 2 || args[1] != "search" || !window_gone || attempt == 10) return false;
+    }
   }
   // A contact typed into the entry line of the main window and ended by Enter.
   bool TypeContact(const std::string& call, const std::string& serial) {

@@ -2,9 +2,11 @@
 // a window of ours that goes while it has the X focus hands it to the window that takes the
 // keyboard after it, before the X server unmaps it; and a focus that falls to nobody (as the
 // window manager lets it fall when a window goes) comes back to that window. On a display of
-// its own with no window manager, which would move the focus only later, if at all. And Qt's
-// own idea of the active window follows the X focus.
+// its own with no window manager, which would move the focus only later, if at all; another
+// client stands in for one that focuses a modal window late, while the program hides it. And
+// Qt's own idea of the active window follows the X focus.
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
@@ -15,10 +17,13 @@
 #include <qpa/qwindowsysteminterface.h>
 #include <xcb/xcb.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <thread>
+#include <utility>
 
 #include "platform/forms/application.h"
 #include "platform/forms/controls.h"
@@ -98,7 +103,6 @@ class TwoWindows {
   qt::QtView& view() { return runtime_.view(); }
   xcb_window_t IdOf(const forms::Form& form) { return static_cast<xcb_window_t>(runtime_.view().WindowOf(form)->winId()); }
 
- private:
   bool ShowAndFocus(forms::Form& form) {
     form.Show();
     runtime_.view().Flush();
@@ -108,6 +112,7 @@ class TwoWindows {
     return QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == window->windowHandle(); }, kBound);
   }
 
+ private:
   TempDir settings_;
   qt::QtRuntime runtime_;
 };
@@ -136,6 +141,107 @@ TEST_P(XFocusHandover, AWindowThatGoesHandsTheXFocusToTheWindowBeneathFirst) {
 INSTANTIATE_TEST_SUITE_P(HiddenOrUnloaded, XFocusHandover,
                          ::testing::Values(Going{"hidden", false}, Going{"unloaded", true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A modal window of ours goes while the window manager, focusing late the window it mapped, sets
+// the X focus on it: the keys struck next must go to the window beneath, never to nobody.
+struct ModalGoing {
+  const char* name;
+  bool message_box;  // else a modal form of ours
+  xcb_window_t revert_to;
+  friend void PrintTo(const ModalGoing& m, std::ostream* os) { *os << m.name; }
+};
+
+// Another client of the X server standing in for the window manager.
+class WindowManager {
+ public:
+  WindowManager() : connection_(xcb_connect(nullptr, nullptr)) {}
+  ~WindowManager() { xcb_disconnect(connection_); }
+  WindowManager(const WindowManager&) = delete;
+  WindowManager& operator=(const WindowManager&) = delete;
+
+  // Sets the focus to `to`, with a time the server takes as it does it, and waits until done.
+  void Focus(xcb_window_t to, uint8_t revert_to) {
+    xcb_set_input_focus(connection_, revert_to, to, XCB_CURRENT_TIME);
+    FocusNow();
+  }
+  // Where the server has the focus after every request of this client's, and of Qt's that
+  // reached it.
+  xcb_window_t FocusNow() {
+    xcb_get_input_focus_reply_t* reply = xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr);
+    const xcb_window_t focus = reply != nullptr ? reply->focus : XCB_NONE;
+    std::free(reply);
+    return focus;
+  }
+
+ private:
+  xcb_connection_t* connection_;
+};
+
+// Calls `unblocked` as the window watched is unblocked by the modal window going.
+class OnUnblocked : public QObject {
+ public:
+  explicit OnUnblocked(std::function<void()> unblocked) : unblocked_(std::move(unblocked)) {}
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::WindowUnblocked && unblocked_) std::exchange(unblocked_, nullptr)();
+    return false;
+  }
+
+ private:
+  std::function<void()> unblocked_;
+};
+
+class XFocusOverModal : public ::testing::TestWithParam<ModalGoing> {};
+
+TEST_P(XFocusOverModal, StaysWithTheWindowBeneathWhenTheWindowManagerFocusedTheGoingOneLate) {
+  XDisplay display;
+  if (display.name().empty()) GTEST_SKIP() << "Xvfb did not start";
+  XApplication qt;
+  TwoWindows program;
+  QWidget earlier;
+  earlier.winId();
+  forms::Form& beneath = program.app().Get<Beneath>();
+  ASSERT_TRUE(program.ShowAndFocus(beneath));
+  WindowManager manager;
+  xcb_window_t modal = XCB_NONE;
+  bool late_focus_done = false;
+  // The window manager's focus comes while the program hides the modal window: as Qt unblocks a
+  // window made before the window beneath (Qt unblocks the later ones first), after the program
+  // took the keyboard back for that one and before Qt unmaps the modal window. It comes after a
+  // hand-over the X server has done by then; the bounded wait for one only keeps the program's
+  // hand-over ahead of it where the server gets one before the unmap.
+  OnUnblocked late_focus([&] {
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (manager.FocusNow() != program.IdOf(beneath) && elapsed.elapsed() < 1000)
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    manager.Focus(modal, static_cast<uint8_t>(GetParam().revert_to));
+    late_focus_done = manager.FocusNow() == modal;
+  });
+  earlier.windowHandle()->installEventFilter(&late_focus);
+  xcb_window_t focus_after = XCB_NONE;
+  QTimer::singleShot(0, [&] {
+    QWidget* window = GetParam().message_box ? QApplication::activeModalWidget()
+                                             : program.view().WindowOf(program.app().Get<Above>());
+    if (window == nullptr || !QTest::qWaitForWindowExposed(window, kBound)) return;
+    modal = static_cast<xcb_window_t>(window->winId());
+    SetXFocus(modal);
+    if (auto* box = qobject_cast<QDialog*>(window)) box->reject();
+    else program.app().Get<Above>().Hide();
+    focus_after = manager.FocusNow();
+  });
+  if (GetParam().message_box) program.app().MsgBox("Going", 0, "Modal");
+  else program.app().Get<Above>().ShowModal();
+  ASSERT_TRUE(late_focus_done) << "the window manager did not focus the modal window while it went";
+  EXPECT_EQ(focus_after, program.IdOf(beneath)) << "the X focus right after the modal window went";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FormOrMessageBox, XFocusOverModal,
+    ::testing::Values(ModalGoing{"form_revert_none", false, XCB_INPUT_FOCUS_NONE},
+                      ModalGoing{"form_revert_pointer_root", false, XCB_INPUT_FOCUS_POINTER_ROOT},
+                      ModalGoing{"message_box_revert_none", true, XCB_INPUT_FOCUS_NONE},
+                      ModalGoing{"message_box_revert_pointer_root", true, XCB_INPUT_FOCUS_POINTER_ROOT}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct Nobody {
   const char* name;
