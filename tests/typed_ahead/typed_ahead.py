@@ -88,12 +88,19 @@ def prefs_lines(work):
 
 
 def copies(home):
-    """The logs in the backup folder (archives, backups, copies kept), by name with the clock's
-    digits blanked."""
+    """The logs in the backup folder (archives, backups, copies kept): each once, by its name with
+    the clock's digits blanked and without the "-2", "-3" ... that a copy takes when another was
+    made in the same minute. Whether two copies fell in one minute or two (one file or two of the
+    same log; "-2" or not) is the clock's doing, not the keys'."""
     folder = home / DATA_FOLDER / "BACKUP"
     if not folder.is_dir():
-        return {}
-    return {re.sub(r"[0-9]", "#", f.name): log_lines(f) for f in sorted(folder.iterdir()) if f.is_file()}
+        return []
+    kept = set()
+    for f in folder.iterdir():
+        if f.is_file():
+            name = re.sub(r"([0-9]{12})-[0-9]+(?=\.log$)", r"\1", f.name, flags=re.IGNORECASE)
+            kept.add((re.sub(r"[0-9]", "#", name), tuple(log_lines(f))))
+    return sorted(kept)
 
 
 class Outcome:
