@@ -81,6 +81,7 @@ class KeyTurns::Handler final : public QWindowSystemEventHandler {
     bool counted_ = true;
   };
 
+  bool DeactivatesWhileKeyboardIsOurs(const WindowSystem::ActivatedWindowEvent& activation) const;
   bool KeyBehindWaiting(const WindowSystem::KeyEvent& key);
   bool MouseBehindWaiting(const WindowSystem::MouseEvent& mouse);
   QWindow* WindowForKey(QWindow* addressed) const;
@@ -91,6 +92,9 @@ class KeyTurns::Handler final : public QWindowSystemEventHandler {
 };
 
 bool KeyTurns::Handler::sendEvent(WindowSystem::WindowSystemEvent* event) {
+  if (event != nullptr && event->type == WindowSystem::ActivatedWindow &&
+      DeactivatesWhileKeyboardIsOurs(*static_cast<WindowSystem::ActivatedWindowEvent*>(event)))
+    return true;  // dropped: the active window stays
   if (event != nullptr && event->type == WindowSystem::Mouse) {
     auto* mouse = static_cast<WindowSystem::MouseEvent*>(event);
     ToWindowAtItsSpot(*mouse, KeyboardWindow());
@@ -108,6 +112,13 @@ bool KeyTurns::Handler::sendEvent(WindowSystem::WindowSystemEvent* event) {
     }
   }
   return QWindowSystemEventHandler::sendEvent(event);
+}
+
+// Qt's deactivation of the program (no window active) while a shown window of ours is active in
+// Qt and the window system gives the keyboard to a shown window of ours.
+bool KeyTurns::Handler::DeactivatesWhileKeyboardIsOurs(const WindowSystem::ActivatedWindowEvent& activation) const {
+  if (!activation.activated.isNull() || !IsShown(QGuiApplication::focusWindow())) return false;
+  return roads_.window_system_keyboard_window && roads_.window_system_keyboard_window() != nullptr;
 }
 
 // Sent on as addressed, a key that goes to a dialog would overtake the keys typed before it

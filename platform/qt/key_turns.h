@@ -14,7 +14,12 @@
 //   wait goes behind them with the mouse events that follow it, and is delivered as it came
 //   when its turn comes;
 // - a mouse event whose window has gone by the time it is delivered (a menu's, which held the
-//   mouse while it was open) goes to the program's window at its spot on the screen.
+//   mouse while it was open) goes to the program's window at its spot on the screen;
+// - the program is not made inactive while the window system gives the keyboard to a shown
+//   window of its own: Qt takes it for inactive when no focus-in comes within a moment of a
+//   focus-out, or of the destruction of a window Qt held to have the keyboard, though the
+//   keyboard may never have left the program, and going inactive closes the menu that keys
+//   typed meanwhile opened (the keys behind them would go to the window instead).
 // Qt keeps one such handler, the first installed: the program fails at once when its own
 // cannot be installed.
 #include <functional>
@@ -37,6 +42,9 @@ class KeyTurns {
     // and says whether it did. A press goes there when keys would wait for the window; an
     // event that follows a press still waiting goes there whatever waits (`follows`).
     std::function<bool(QWindow* window, bool follows, std::function<void()> deliver)> take_mouse_behind_waiting;
+    // The shown window of the program that the window system gives the keyboard to now; null
+    // when it gives it to none of them, or cannot tell.
+    std::function<QWindow*()> window_system_keyboard_window;
   };
 
   // Installs the handler; throws std::logic_error when Qt keeps another one.

@@ -50,7 +50,8 @@ QtView::QtView(forms::Application& app, QtEventLoop& loop)
       key_turns_({KeyboardWindowHandle(), [this](QKeyEvent& key) { return TakeKeyBehindWaiting(key); },
                   [this](QWindow* window, bool follows, std::function<void()> deliver) {
                     return TakeMouseBehindWaiting(window, follows, std::move(deliver));
-                  }}) {
+                  },
+                  XFocusWindowOfOurs}) {
   // A menu comes up at once. Rolled or faded in, Qt takes it as the open menu only once the
   // animation is over, and the keys struck behind its access key meanwhile went to the window.
   QApplication::setEffectEnabled(Qt::UI_AnimateMenu, false);

@@ -2,6 +2,7 @@
 // the program's key road fails at once when another handler holds that place, and gives the
 // place up when it goes.
 #include <stdexcept>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ TEST(KeyTurns, KeyForAWindowGoneSinceGoesToTheOpenMenu) {
   auto* gone = new QWidget;  // a dialog closed by a key before the menu's
   gone->show();
   gone->hide();
-  qt::KeyTurns turns({[&main] { return main.windowHandle(); }, nullptr, nullptr});
+  qt::KeyTurns turns({[&main] { return main.windowHandle(); }, nullptr, nullptr, nullptr});
   QMenu menu;
   QAction* first = menu.addAction("first");
   QAction* second = menu.addAction("second");
@@ -54,6 +55,43 @@ TEST(KeyTurns, KeyForAWindowGoneSinceGoesToTheOpenMenu) {
   EXPECT_EQ(menu.activeAction(), second);
   menu.close();
 }
+
+// Qt takes the program for inactive when no focus-in follows a focus-out soon, or when a window
+// it held to have the keyboard is destroyed, and going inactive closes the open menu. While the
+// window system still gives the keyboard to a window of ours, the program stays active and the
+// menu that keys typed meanwhile opened stays open for the keys behind them.
+struct Deactivation {
+  const char* name;
+  bool keyboard_ours;  // the window system gives the keyboard to the main window
+  bool menu_stays;
+};
+
+class KeyTurnsDeactivation : public ::testing::TestWithParam<Deactivation> {};
+
+TEST_P(KeyTurnsDeactivation, ClosesTheOpenMenuOnlyWhenTheKeyboardLeftTheProgram) {
+  QWidget main;
+  main.show();
+  main.activateWindow();
+  QWindowSystemInterface::flushWindowSystemEvents();
+  ASSERT_EQ(QGuiApplication::focusWindow(), main.windowHandle());
+  const bool ours = GetParam().keyboard_ours;
+  qt::KeyTurns turns({[&main] { return main.windowHandle(); }, nullptr, nullptr,
+                      [&main, ours]() -> QWindow* { return ours ? main.windowHandle() : nullptr; }});
+  QMenu menu;
+  menu.addAction("first");
+  menu.popup(QPoint(300, 300));
+  QWindowSystemInterface::flushWindowSystemEvents();
+  ASSERT_EQ(QApplication::activePopupWidget(), &menu);
+  QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::AsynchronousDelivery>(nullptr);
+  QWindowSystemInterface::flushWindowSystemEvents();
+  EXPECT_EQ(QApplication::activePopupWidget() == &menu, GetParam().menu_stays);
+  menu.close();
+}
+
+INSTANTIATE_TEST_SUITE_P(KeyboardOursOrNot, KeyTurnsDeactivation,
+                         ::testing::Values(Deactivation{"keyboard_still_ours", true, true},
+                                           Deactivation{"keyboard_gone_elsewhere", false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace ks
