@@ -20,6 +20,7 @@ struct SendingCase {
   std::string typed;  // KeysOf
   std::vector<std::string> calls;
   std::vector<bool> keyed_after;  // for each contact: a message still keyed after it was stored
+  bool in_state = false;          // the in-state main window, else the out-of-state one
 };
 
 void PrintTo(const SendingCase& c, std::ostream* os) { *os << c.name; }
@@ -31,6 +32,7 @@ class TypedWhileSending : public ::testing::TestWithParam<SendingCase> {
 
 TEST_P(TypedWhileSending, EachContactIsStoredBeforeAnotherCharacterBegins) {
   const SendingCase& c = GetParam();
+  bench.settings().OutOfState = c.in_state ? 0 : 1;
   bench.OpenWithKeyer(c.messages);
   bench.Type(c.typed);
   std::vector<std::string> calls;
@@ -83,7 +85,14 @@ INSTANTIATE_TEST_SUITE_P(
                     {{1, kLong}, {2, kLong}, {4, kLong}},
                     "{F1}k1ab 5 york|{F2}k2ac 6 york|{F4}k3ad 7 york|{F1}k4ae 8 york|",
                     {"K1AB", "K2AC", "K3AD", "K4AE"},
-                    {true, true, true, true}}),
+                    {true, true, true, true}},
+        // The in-state window logs its contacts the same way.
+        SendingCase{"InTheInStateWindow",
+                    {{1, kLong}, {4, kLong}},
+                    "{F1}w1ba 8 me|{F4}w2bb 9 me|{F4}w3bc 10 me|",
+                    {"W1BA", "W2BB", "W3BC"},
+                    {true, true, true},
+                    true}),
     [](const ::testing::TestParamInfo<SendingCase>& info) { return info.param.name; });
 
 }  // namespace
