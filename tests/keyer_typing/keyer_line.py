@@ -123,11 +123,6 @@ class KeyerLine:
             chars.append(Character(start, last_up))
         return chars
 
-    def down_now(self, line="DTR"):
-        """Whether `line` was last set down (keyed)."""
-        changes = self.transitions(line)
-        return bool(changes) and changes[-1].down
-
 
 class _DisplayWithEnv:
     def __init__(self, display, extra):
