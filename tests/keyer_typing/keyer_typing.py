@@ -130,8 +130,8 @@ def logged(work):
 
 def type_stream(program, work, line, fkeys, first, stopper):
     """Types F-key and contact pairs (contacts `first` on) at full speed, with the program
-    starved by `stopper` (None: not starved), then Esc once their lines are in log.txt and the
-    message goes on (a key-down after the last line: it may be in a word space). The time just
+    starved by `stopper` (None: not starved), until their lines are in log.txt and the message
+    goes on (a key-down after the last line: it may be in a word space). The time just
     before the first key, and for each contact its call, its Enter's time and its line's time
     (None when it never came)."""
     keys, calls = [], []
@@ -151,9 +151,6 @@ def type_stream(program, work, line, fkeys, first, stopper):
             until(lambda: any(t.down and t.at > last for t in line.transitions("DTR")) or not program.running(),
                   bound=5.0)
     watch.stop()
-    program.display.xdotool("key", "Escape")  # the Morse stopped before the next stream
-    program.keys_sent += 1
-    program.wait_idle()
     entered = [t for key, t in zip(keys, at) if key == "Return"]
     return began, [(call, entered[i], watch.written[i] if i < len(watch.written) else None)
                    for i, call in enumerate(calls)]
@@ -203,9 +200,15 @@ def run(exe, watch, starve, seed, keep):
             stops += stopper.stops if stopper else []
             chars = [c for c in line.characters("DTR", gap=2 * UNIT, stops=stops) if c.start > began]
             downs = [t.at for t in line.transitions("DTR") if t.down and t.at > began]
-            failures += check(" ".join(f"{k}+contact" for k in fkeys), measured, chars, downs)
+            name = " ".join(f"{k}+contact" for k in fkeys)
+            failures += check(name, measured, chars, downs)
             want += [call for call, _, _ in measured]
             first += len(fkeys)
+            program.display.xdotool("key", "Escape")  # the Morse stopped before the next stream
+            program.keys_sent += 1
+            if not program.wait_idle():
+                failures.append(f"{name}: not idle after Esc: {program.state()}")
+                break
         if logged(work) != want:
             failures.append(f"log.txt holds {logged(work)}, typed {want}")
         program.display.xdotool("key", "alt+f", "e")  # File > Exit
