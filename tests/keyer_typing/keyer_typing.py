@@ -27,7 +27,7 @@ longer than 8 units (240 ms at 40 WPM); stopped for at most 80 ms of every 100, 
 still has the Enter's line written within some 0.6 s, a machine slower than the stops make it
 has 0.4 s more; and none of the characters counted should begin meanwhile, one may (the key
 came just after the program looked). A program that lets keys wait behind its message takes
-the rest of it: 2 s and more.
+the rest of it: 2 s and more. The run's folders lie in memory (scratch_folder).
 
 Exits 77 (skipped) when Xvfb, openbox, xdotool or xprop is missing."""
 import argparse
@@ -178,8 +178,17 @@ def check(name, measured, chars, downs):
     return failures
 
 
+def scratch_folder():
+    """A new folder for the run, in memory where the machine has a memory file system: the
+    program makes each contact's line durable before it goes on, and a disk that a busy machine
+    shares may take a second and more for that; what is measured here is where keys wait."""
+    memory = Path("/dev/shm")
+    in_memory = memory.is_dir() and os.access(memory, os.W_OK)
+    return Path(tempfile.mkdtemp(prefix="keyer_typing_", dir=memory if in_memory else None))
+
+
 def run(exe, watch, starve, seed, keep):
-    scratch = Path(tempfile.mkdtemp(prefix="keyer_typing_"))
+    scratch = scratch_folder()
     with contextlib.ExitStack() as done:
         done.callback(lambda: print(f"kept {scratch}") if keep else shutil.rmtree(scratch, ignore_errors=True))
         line = done.enter_context(KeyerLine(scratch, watch))
