@@ -1,6 +1,7 @@
 #pragma once
 // The main window of a station whose radio is on a pseudo-terminal named as port 1.
 #include <filesystem>
+#include <utility>
 
 #include "mainwin/main_window_state.h"
 #include "platform/io/settings_store.h"
@@ -39,24 +40,46 @@ class RigBench : public MainWindowBench {
   }
 
   // The main window loads (its start of polling sends the first requests at once), the radio
-  // answers, and the read tick reads the answer; a second poll cycle reads it again, and the
-  // frequency, read twice alike, is taken.
+  // answers, and the read tick reads the answer; the radio is asked again at once, answers
+  // again, and the frequency, read twice alike, is taken. A poll cycle follows, so that the
+  // last answer is one a read tick took.
   void OpenAndAnswer() {
     Open();
     radio.Serve();
     headless().Advance(250);
+    AnswerExchange();
     PollCycle();
   }
 
   // One poll cycle of ticks `tick_ms` apart: the send tick, the radio's answer (when the
-  // request comes within `serve_ms`), the read tick.
+  // request comes within `serve_ms`), the read tick, and, when that read asked the radio
+  // again, its answer and the exchange's checks that read it.
   void PollCycle(int tick_ms = 250, int serve_ms = 500) {
-    headless().Advance(tick_ms);
+    headless().Advance(tick_ms - std::exchange(into_tick_ms_, 0));
     radio.Serve(serve_ms);
     headless().Advance(tick_ms);
+    AnswerExchange(serve_ms);
   }
 
+  // When the last read is to be confirmed: the exchange's first check finds the line quiet and
+  // asks the radio again, the radio answers (a silent one does not), and the next check reads
+  // the answer. The next poll cycle's ticks keep their times.
+  void AnswerExchange(int serve_ms = 500) {
+    if (rig().Confirm.Exchanges() == exchanges_seen_) return;
+    exchanges_seen_ = rig().Confirm.Exchanges();
+    headless().Advance(rig::ConfirmExchange::kCheckMs);
+    if (rig().Confirm.Asking()) radio.Serve(serve_ms);
+    headless().Advance(rig::ConfirmExchange::kCheckMs);
+    into_tick_ms_ += kExchangeMs;
+  }
+  // An exchange on a quiet line whose answer comes at once: a check asks, the next reads.
+  static constexpr int kExchangeMs = 2 * rig::ConfirmExchange::kCheckMs;
+
   SimulatedRadio radio;
+
+ private:
+  long exchanges_seen_ = 0;
+  int into_tick_ms_ = 0;  // virtual time spent on an exchange since the last read tick
 };
 
 }  // namespace ks::testing
