@@ -5,11 +5,12 @@
 // answer's bytes at 4800 baud. The radio moves between 14.074 and 7.040 MHz at a random
 // moment of the poll cycle; for each move the bench notes
 //  - when one read would show it: the read tick that first takes the radio's answer with the
-//    new frequency;
+//    new frequency (the read after which the program asks the radio again, or takes it);
 //  - when it is shown: the rig window's frequency label gives the new frequency.
 // The first frequency after polling starts is timed the same way.
-// Usage: rig_follow_bench [moves at the 250 ms tick] (10 unless given; fewer at the slower
-// rates). Prints one row per family and rate.
+// Usage: rig_follow_bench [moves at the 250 ms tick [family]] (10 moves unless given, fewer at
+// the slower rates; every family unless one is named). Prints one row per family and rate;
+// with RIG_FOLLOW_TRACE set, the times of each move on stderr.
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -95,16 +96,19 @@ class RealTimeRadio {
     one_read_at_ = -1;
   }
   double OneReadAt() const { return one_read_at_; }
+  double FirstNewAnswerAt() const { return first_new_answer_at_; }
   double Now() const { return clock_.Now(); }
 
  private:
   void Step() {
     RigControlfrm& rig = bench_.rig();
     const std::uint8_t phase = rig.PollPhase;
+    const long exchanges = rig.Confirm.Exchanges();
     const auto target = static_cast<std::int64_t>(clock_.Now()) + virtual_start_;
     const auto now = bench_.headless().clock().TickMs();
     if (target > now) bench_.headless().Advance(target - now);
-    if (phase != 0 && rig.PollPhase == 0 && first_new_answer_at_ >= 0 && one_read_at_ < 0) {
+    const bool took_new = rig.Confirm.Exchanges() != exchanges || rig.RigFrequency == moved_to_;
+    if (phase != 0 && rig.PollPhase == 0 && first_new_answer_at_ >= 0 && one_read_at_ < 0 && took_new) {
       one_read_at_ = clock_.Now();
     }
     bench_.radio.Serve(0);
@@ -163,6 +167,10 @@ Lags Measure(const NoisyFamily& f, const Rate& rate, int moves, std::mt19937& dr
       continue;
     }
     lags.after_one_read_ms.push_back(shown_at - radio.OneReadAt());
+    if (std::getenv("RIG_FOLLOW_TRACE") != nullptr) {
+      std::fprintf(stderr, "%s: moved %.0f, new answer %.0f, one read %.0f, shown %.0f\n", f.family, moved,
+                   radio.FirstNewAnswerAt(), radio.OneReadAt(), shown_at);
+    }
     lags.after_move_ms.push_back(shown_at - moved);
     lags.one_read_ms.push_back(radio.OneReadAt() - moved);
   }
@@ -187,9 +195,11 @@ int main(int argc, char** argv) {
   std::printf("| Family | Tick (cycle) | Moves | One read shows it after the move (s) | Shown after the move (s) "
               "| Shown after one read would (ms) | First frequency, after one read would (ms) |\n"
               "|---|---|---:|---|---|---|---:|\n");
+  const std::string only = argc > 2 ? argv[2] : "";
   for (const NoisyFamily& f : FamiliesReadingFrequency()) {
     std::vector<Rate> rates = {{"M", 250}, {"S", 1000}};
     const std::string name = f.family;
+    if (!only.empty() && name != only) continue;
     if (name == "Kenwood" || name == "Icom") rates.push_back({"R", 5000});
     for (const Rate& rate : rates) {
       const int n = rate.tick_ms <= 250 ? moves : std::max(2, moves * 250 / rate.tick_ms * 2);

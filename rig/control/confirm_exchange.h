@@ -8,8 +8,10 @@
 // pieces, which a record read just now may have had its head from) are thrown away first,
 // so that none of them joins the answer. The answer is read at the first check at which what
 // has come since the request holds a frequency answer in its family's shape. At the latest
-// kLongestMs after the read the exchange ends (a line never quiet, a radio that does not
-// answer); meanwhile the line is the exchange's, and poll ticks that fall in it wait.
+// kLongestMs after the read, a poll cycle at the usual rate (time for the longest record, the
+// 757 GX II's 75 bytes at 4800 baud, with room to spare), the exchange ends (a line never
+// quiet, a radio that does not answer); meanwhile the line is the exchange's, and poll ticks
+// that fall in it wait.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -22,7 +24,7 @@ namespace ks::rig {
 class ConfirmExchange {
  public:
   static constexpr int kCheckMs = 10;
-  static constexpr std::int64_t kLongestMs = 200;
+  static constexpr std::int64_t kLongestMs = 500;
   // What an exchange keeps of the line; more is noise, and is thrown away.
   static constexpr std::size_t kMostBytes = 4096;
 

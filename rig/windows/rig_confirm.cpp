@@ -28,6 +28,9 @@ void RigControlfrm::tmrConfirm_Timer() {
   const std::int64_t now = App().Clock().TickMs();
   if (!Confirm.Asking()) {
     if (Confirm.Due(now)) return CancelConfirm();  // never quiet: the poll's next read confirms
+    // What came after a read of a fixed-length family says pieces are on the line: the poll
+    // lets it go quiet after the exchange, as after any bytes that come when none are awaited.
+    if (!bytes.empty() && rig::FixedLengthRecords(Family())) CutRecord.Cut(now);
     int pending = 0;
     if (auto r = port_->OutputPending(pending); !r) return PortLost(r.error);
     if (!bytes.empty() || pending != 0) return;

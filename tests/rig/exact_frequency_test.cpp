@@ -7,6 +7,7 @@
 // where each command sends it; virtual time.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "logstore/log_store.h"
@@ -58,25 +59,34 @@ TEST_P(TypedFrequency, SetsTheRadioToTheHertzTypedAndIsShownSo) {
 
 // The radio answers a frequency sent with digits below its readings' step rounded to it
 // (14.074123 MHz comes back from a Kenwood as 14.07412, a Yaesu counts in tens of hertz): the
-// first read of it is taken, without asking again. Sent from 40 m, it moves the band at once.
+// first read of it is taken, without asking again, and moves the band at once.
 TEST_P(TypedFrequency, DigitsBelowTheReadingsStepAreTakenAtTheFirstRead) {
   const NoisyFamily& f = GetParam();
-  RigBench bench(f.kind);
-  StartPolling(bench, f, 7'040'000);
-  ASSERT_EQ(bench.settings().CurrentBand, "40");
-  TuneTo(bench, "14.074123");
+  const struct {
+    long long from;
+    const char* typed;
+    long long hertz;
+    const char* band;
+  } cases[] = {{7'040'000, "14.074123", 14'074'123, "20"}, {14'074'000, "7.00001", 7'000'010, "40"}};
   const rig::Hertz step = rig::FindRigFamily(f.family).resolution;
-  const long exchanges = bench.rig().Confirm.Exchanges();
-  // The next frequency read (after a mode read for the families that alternate).
-  for (int cycle = 0; cycle < 2 && bench.rig().RigFrequency == 7'040'000; ++cycle) {
-    bench.headless().Advance(250);
-    bench.radio.Serve();
-    bench.headless().Advance(250);
+  for (const auto& c : cases) {
+    const std::string name = std::string(f.family) + " " + c.typed;
+    RigBench bench(f.kind);
+    StartPolling(bench, f, c.from);
+    ASSERT_NE(bench.settings().CurrentBand, c.band) << name;
+    TuneTo(bench, c.typed);
+    const long exchanges = bench.rig().Confirm.Exchanges();
+    // The next frequency read (after a mode read for the families that alternate).
+    for (int cycle = 0; cycle < 2 && bench.rig().RigFrequency == c.from; ++cycle) {
+      bench.headless().Advance(250);
+      bench.radio.Serve();
+      bench.headless().Advance(250);
+    }
+    EXPECT_EQ(bench.rig().Confirm.Exchanges(), exchanges) << name << ": asked again";
+    EXPECT_EQ(bench.rig().RigFrequency, rig::RoundToStep(bench.radio.hertz, step)) << name;
+    EXPECT_LT(std::llabs(bench.rig().RigFrequency - c.hertz), step) << name;
+    EXPECT_EQ(bench.settings().CurrentBand, c.band) << name;
   }
-  EXPECT_EQ(bench.rig().Confirm.Exchanges(), exchanges) << f.family << ": asked again";
-  EXPECT_EQ(bench.rig().RigFrequency, rig::RoundToStep(bench.radio.hertz, step)) << f.family;
-  EXPECT_LT(std::llabs(bench.rig().RigFrequency - 14'074'123), step) << f.family;
-  EXPECT_EQ(bench.settings().CurrentBand, "20") << f.family;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFamily, TypedFrequency, ::testing::ValuesIn(FamiliesReadingFrequency()),
@@ -85,8 +95,7 @@ INSTANTIATE_TEST_SUITE_P(EveryFamily, TypedFrequency, ::testing::ValuesIn(Famili
 // The test window's frequency and a spot's (a single-precision MHz value) go the same way.
 TEST(TypedFrequency, TheTestWindowAndASpotSendTheHertzTheyStandFor) {
   RigBench bench;
-  StartPolling(bench, kNoisyFamilies[4], 14'074'000);  // Kenwood
-  ASSERT_EQ(std::string(kNoisyFamilies[4].family), "Kenwood");
+  StartPolling(bench, FamilyNamed("Kenwood"), 14'074'000);
   frmFrequencyTest& test = bench.app().Get<frmFrequencyTest>();
   test.Text2.SetText("21.0307");
   test.Command2.Press();
@@ -107,13 +116,13 @@ TEST(ExactReading, TheLabelAndTheLogShowTheRadiosDigits) {
     const char* shown;
     const char* logged;
   } cases[] = {
-      {kNoisyFamilies[4], 146'520'010, "146.52001", "146.520"},     // Kenwood
-      {kNoisyFamilies[1], 146'520'010, "146.52001", "146.520"},     // Elecraft
-      {kNoisyFamilies[5], 146'520'010, "146.52001", "146.520"},     // Kenwood 2
-      {kNoisyFamilies[2], 146'520'010, "146.52001", "146.520"},     // Icom
-      {kNoisyFamilies[10], 146'520'010, "146.52001", "146.520"},    // Yaesu
-      {kNoisyFamilies[4], 1'296'123'450, "1296.12345", "1296.123"},  // Kenwood
-      {kNoisyFamilies[2], 1'296'123'456, "1296.12346", "1296.123"},  // Icom, to the hertz
+      {FamilyNamed("Kenwood"), 146'520'010, "146.52001", "146.520"},
+      {FamilyNamed("Elecraft"), 146'520'010, "146.52001", "146.520"},
+      {FamilyNamed("Kenwood 2"), 146'520'010, "146.52001", "146.520"},
+      {FamilyNamed("Icom"), 146'520'010, "146.52001", "146.520"},
+      {FamilyNamed("Yaesu"), 146'520'010, "146.52001", "146.520"},
+      {FamilyNamed("Kenwood"), 1'296'123'450, "1296.12345", "1296.123"},
+      {FamilyNamed("Icom"), 1'296'123'456, "1296.12346", "1296.123"},  // to the hertz
   };
   for (const auto& c : cases) {
     const std::string name = std::string(c.family.family) + " " + c.shown;

@@ -97,10 +97,10 @@ rc::Gen<CycleScript> Cycle(int cycle_ms, int strays_per_10s, int late_percent, f
       c.strays.push_back({at, StrayByte(kind, *rc::gen::inRange(0, 10), *rc::gen::inRange(0, 256))});
     }
     // When the poll asks again in this cycle: its answer on time or late (at times past the
-    // exchange, which ends at the poll's next tick), whole or in two pieces, and stray bytes
-    // in the first moments after the request.
+    // end of the exchange), whole or in two pieces, and stray bytes in the first moments after
+    // the request.
     if (*rc::gen::inRange(0, 100) >= 100 - late_percent) {
-      c.again_late_ms = *rc::gen::inRange(0, std::min(cycle_ms / 2 + 100, 1200) + 1);
+      c.again_late_ms = *rc::gen::inRange(0, static_cast<int>(rig::ConfirmExchange::kLongestMs) + 200 + 1);
       c.again_pieces = *rc::gen::inRange(1, 3);
       c.again_cut = *rc::gen::inRange(0, 1001);
     }

@@ -72,6 +72,14 @@ inline void SetUpRadio(const std::string& family, SimulatedRadio& radio) {
   if (family == "Yaesu 1000") radio.yaesu_status_of = [](long long hz) { return StatusRecord(16, 4, 6, hz / 10, '2'); };
 }
 
+// The family of that name in the table above.
+inline const NoisyFamily& FamilyNamed(const std::string& name) {
+  for (const NoisyFamily& f : kNoisyFamilies)
+    if (name == f.family) return f;
+  ADD_FAILURE() << "no family " << name;
+  return kNoisyFamilies[0];
+}
+
 // The families whose frequency is read from the serial line.
 inline std::vector<NoisyFamily> FamiliesReadingFrequency() {
   std::vector<NoisyFamily> families;

@@ -65,8 +65,7 @@ class RigBench : public MainWindowBench {
   // asks the radio again, the radio answers (a silent one does not), and the next check reads
   // the answer. The next poll cycle's ticks keep their times.
   void AnswerExchange(int serve_ms = 500) {
-    if (rig().Confirm.Exchanges() == exchanges_seen_) return;
-    exchanges_seen_ = rig().Confirm.Exchanges();
+    if (!rig().Confirm.Busy()) return;
     headless().Advance(rig::ConfirmExchange::kCheckMs);
     if (rig().Confirm.Asking()) radio.Serve(serve_ms);
     headless().Advance(rig::ConfirmExchange::kCheckMs);
@@ -78,7 +77,6 @@ class RigBench : public MainWindowBench {
   SimulatedRadio radio;
 
  private:
-  long exchanges_seen_ = 0;
   int into_tick_ms_ = 0;  // virtual time spent on an exchange since the last read tick
 };
 
