@@ -8,6 +8,7 @@
 #include "rig/windows/RigControlfrm.h"
 #include "rig/windows/frmFrequencyTest.h"
 #include "tests/mainwin/main_window_fixture.h"
+#include "tests/rig/confirm_answer.h"
 #include "tests/rig/rig_settings_text.h"
 #include "tests/rig/simulated_radio.h"
 
@@ -61,18 +62,9 @@ class RigBench : public MainWindowBench {
     AnswerExchange(serve_ms);
   }
 
-  // When the last read is to be confirmed: the exchange's first check finds the line quiet and
-  // asks the radio again, the radio answers (a silent one does not), and the next check reads
-  // the answer. The next poll cycle's ticks keep their times.
-  void AnswerExchange(int serve_ms = 500) {
-    if (!rig().Confirm.Busy()) return;
-    headless().Advance(rig::ConfirmExchange::kCheckMs);
-    if (rig().Confirm.Asking()) radio.Serve(serve_ms);
-    headless().Advance(rig::ConfirmExchange::kCheckMs);
-    into_tick_ms_ += kExchangeMs;
-  }
-  // An exchange on a quiet line whose answer comes at once: a check asks, the next reads.
-  static constexpr int kExchangeMs = 2 * rig::ConfirmExchange::kCheckMs;
+  // The radio answers the exchange that confirms the last read, if one is under way
+  // (tests/rig/confirm_answer.h). The next poll cycle's ticks keep their times.
+  void AnswerExchange(int serve_ms = 500) { into_tick_ms_ += ks::testing::AnswerExchange(headless(), rig(), radio, serve_ms); }
 
   SimulatedRadio radio;
 
