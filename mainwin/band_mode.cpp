@@ -74,7 +74,7 @@ void MainWindow::Label30_Click() {
   if (next >= 0) RunModeCommand(next);
 }
 
-void MainWindow::BandFreqConversion(float& frequencyValue) {
+void MainWindow::BandFreqConversion(rig::Hertz frequencyValue) {
   const int band = BandIndexOfFrequency(frequencyValue);
   if (band >= 0 && !vb::EqualsNoCase(kBandCodes[band], App().State<StationSettings>().CurrentBand)) {
     RunBandCommand(band);

@@ -1,26 +1,25 @@
 #include "mainwin/band_mode_rules.h"
 
-#include "platform/vb/format.h"
 #include "platform/vb/text.h"
 
 namespace ks {
 namespace {
 
 struct BandRange {
-  float lower;
-  float upper;
+  rig::Hertz lower;
+  rig::Hertz upper;
 };
 
 // In the order of kBandCodes.
 constexpr std::array<BandRange, 8> kBandRanges = {{
-    {1.7999f, 2.0001f},
-    {3.4999f, 4.0001f},
-    {6.9999f, 7.3001f},
-    {13.9999f, 14.3501f},
-    {20.9999f, 21.4501f},
-    {27.9999f, 29.7001f},
-    {49.9999f, 54.0001f},
-    {143.9999f, 148.0001f},
+    {1'799'900, 2'000'100},
+    {3'499'900, 4'000'100},
+    {6'999'900, 7'300'100},
+    {13'999'900, 14'350'100},
+    {20'999'900, 21'450'100},
+    {27'999'900, 29'700'100},
+    {49'999'900, 54'000'100},
+    {143'999'900, 148'000'100},
 }};
 
 template <std::size_t N>
@@ -36,14 +35,14 @@ int IndexOf(const std::array<const char*, N>& codes, std::string_view code) {
 int BandIndex(std::string_view band) { return IndexOf(kBandCodes, band); }
 int ModeIndex(std::string_view mode) { return IndexOf(kModeCodes, mode); }
 
-int BandIndexOfFrequency(float mhz) {
+int BandIndexOfFrequency(rig::Hertz frequency) {
   for (std::size_t i = 0; i < kBandRanges.size(); ++i) {
-    if (kBandRanges[i].lower < mhz && mhz < kBandRanges[i].upper) return static_cast<int>(i);
+    if (kBandRanges[i].lower < frequency && frequency < kBandRanges[i].upper) return static_cast<int>(i);
   }
   return -1;
 }
 
-std::string FrequencyText(float mhz) { return vb::Format(mhz, "#####.##0"); }
+std::string FrequencyText(rig::Hertz frequency) { return rig::MhzText(frequency, 3); }
 
 int NextBandIndex(std::string_view current_band) {
   const int i = BandIndex(current_band);

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "rig/protocol/hertz.h"
+
 namespace ks {
 
 // The band codes in the order of the Band menu and of the band label's cycle.
@@ -17,14 +19,15 @@ inline constexpr std::array<const char*, 4> kModeCodes = {"CW", "PH", "RY", "PK"
 int BandIndex(std::string_view band);
 int ModeIndex(std::string_view mode);
 
-// The band whose range holds a frequency in MHz, or -1. Each range's bounds are
-// single-precision values, both exclusive, and the ranges leave out everything between
-// the contest bands (30, 17 and 12 m) and above 2 m.
-int BandIndexOfFrequency(float mhz);
+// The band whose range holds a frequency, or -1. Each range reaches 100 Hz beyond its band
+// at both ends, both bounds exclusive, and the ranges leave out everything between the
+// contest bands (30, 17 and 12 m) and above 2 m.
+int BandIndexOfFrequency(rig::Hertz frequency);
 
-// The frequency as the log keeps it: to the thousandth, three decimals always, no digit
-// before the point below 1 MHz (0.5 gives ".500", 14.025 gives "14.025").
-std::string FrequencyText(float mhz);
+// The frequency as the log keeps it, in MHz: to the kHz (a half away from zero), three
+// decimals always, no digit before the point below 1 MHz (0.5 MHz gives ".500", 14.025 MHz
+// gives "14.025").
+std::string FrequencyText(rig::Hertz frequency);
 
 // The band or mode that one click on the band or mode label selects: the next one of the
 // cycle, wrapping from the last to the first; -1 when the current code is none of them.

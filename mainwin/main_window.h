@@ -26,6 +26,7 @@
 
 #include "keying/entry_window_link.h"
 #include "mainwin/main_window_controls.h"
+#include "rig/protocol/hertz.h"
 
 namespace ks {
 
@@ -66,7 +67,7 @@ class MainWindow : public MainWindowControls, public EntryWindowLink {
   void mnuSSB_Click();
   void mnuDigital_Click();
   void mnuPSK_Click();
-  void BandFreqConversion(float& frequencyValue);
+  void BandFreqConversion(rig::Hertz frequencyValue);
   void ModeSelection(std::string& strMode);
 
   // ---- Keyboard dispatch (key_dispatch.cpp) ----

@@ -1,9 +1,8 @@
 // A radio's reply, of any length and any bytes, through its family's parsers, with either
 // request last, and the request texts taken from the input's first line. A reply that is not
 // taken leaves the reading exactly as it was, and one without a frequency answer its
-// frequency; one that is taken leaves a frequency that is a number and a mode the parsers
-// know, and a frequency answer a frequency above zero (zero hertz is no reading).
-#include <cmath>
+// frequency; one that is taken leaves a mode the parsers know, and a frequency answer a
+// frequency the family's radios tune (zero hertz is no reading).
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -21,21 +20,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     input.remove_prefix(newline + 1);
   }
   for (std::uint8_t alternate : {0, 1}) {
-    const ks::rig::RigReading before{7.0f, "XX", 10};
+    const ks::rig::RigReading before{7'000'000, "XX", 10};
     ks::rig::RigReading reading = before;
     const ks::rig::ReplyTaken taken = ks::rig::ParseReply(family, input, requests, alternate, reading);
-    if (!taken.answer && (reading.frequency != before.frequency || reading.mode != before.mode ||
+    if (!taken.answer && (reading.hertz != before.hertz || reading.mode != before.mode ||
                           reading.kenwood_vfo != before.kenwood_vfo))
       std::abort();
-    if (!taken.frequency && reading.frequency != before.frequency) std::abort();
-    if (taken.frequency && !(reading.frequency > 0)) std::abort();
-    if (!std::isfinite(reading.frequency) || reading.frequency < 0) std::abort();
+    if (!taken.frequency && reading.hertz != before.hertz) std::abort();
+    if (taken.frequency && !(reading.hertz >= family.lowest && reading.hertz <= family.highest)) std::abort();
+    if (reading.hertz < 0) std::abort();
     if (reading.mode != "XX" && reading.mode != "CW" && reading.mode != "PH" && reading.mode != "AM" &&
         reading.mode != "FM")
       std::abort();
     std::uint8_t turn = alternate;
     (void)ks::rig::PollRequestBytes(family, requests, turn, alternate == 1);
-    (void)ks::rig::SetFrequencyCommand(family, reading.frequency, requests, reading.kenwood_vfo);
+    (void)ks::rig::SetFrequencyCommand(family, reading.hertz, requests, reading.kenwood_vfo);
+    (void)ks::rig::FrequencyRequestBytes(family, requests);
     (void)ks::rig::SetModeCommand(family, reading.mode, requests);
   }
   return 0;

@@ -21,7 +21,7 @@ MainWindow& Form1::ActiveMainWindow() {
 
 void Form1::SavePref() { WritePrefFile(App()); }
 
-void Form1::BandFreqConversion(float& frequencyValue) { ActiveMainWindow().BandFreqConversion(frequencyValue); }
+void Form1::BandFreqConversion(rig::Hertz frequencyValue) { ActiveMainWindow().BandFreqConversion(frequencyValue); }
 
 void Form1::ModeSelection(std::string& strMode) { ActiveMainWindow().ModeSelection(strMode); }
 

@@ -6,6 +6,7 @@
 
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
+#include "rig/protocol/hertz.h"
 
 namespace ks {
 
@@ -16,7 +17,8 @@ class Form1 : public forms::Form {
   explicit Form1(forms::Application& app);
 
   void SavePref();
-  void BandFreqConversion(float& frequencyValue);
+  // The polled frequency, in whole hertz.
+  void BandFreqConversion(rig::Hertz frequencyValue);
   void ModeSelection(std::string& strMode);
   void PacketResize();
   void DisplayBandMapLabels();

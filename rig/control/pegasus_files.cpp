@@ -2,7 +2,6 @@
 
 #include "platform/io/environment.h"
 #include "platform/io/settings_store.h"
-#include "platform/vb/number_text.h"
 #include "platform/vb/text.h"
 
 namespace ks::rig {
@@ -12,8 +11,8 @@ std::filesystem::path PegasusFolder(const io::SettingsStore& store, const io::En
   return store.GetSetting("Keystone", "Pegasus", "Folder", fallback);
 }
 
-std::string FormatPegasusIn(float frequency, const std::string& mode) {
-  return vb::Replace(vb::FormatSingle(frequency), " ", "") + "\r\n" + vb::Replace(mode, " ", "") + "\r\n";
+std::string FormatPegasusIn(Hertz frequency, const std::string& mode) {
+  return ShortMhzText(frequency) + "\r\n" + vb::Replace(mode, " ", "") + "\r\n";
 }
 
 }  // namespace ks::rig

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <string>
 
+#include "rig/protocol/hertz.h"
+
 namespace ks::io {
 class Environment;
 class SettingsStore;
@@ -19,6 +21,6 @@ namespace ks::rig {
 std::filesystem::path PegasusFolder(const io::SettingsStore& store, const io::Environment& env);
 
 // The two lines of PEGASUS.IN: the frequency in MHz and the mode, without blanks.
-std::string FormatPegasusIn(float frequency, const std::string& mode);
+std::string FormatPegasusIn(Hertz frequency, const std::string& mode);
 
 }  // namespace ks::rig

@@ -6,15 +6,15 @@
 
 namespace ks::rig {
 
-std::string KenwoodSetFrequency(float mhz, const RigRequests& requests);
-std::string Kenwood2SetFrequency(float mhz, std::uint8_t kenwood_vfo);
-std::string ElecraftSetFrequency(float mhz);
-std::string FTdx9000SetFrequency(float mhz, const RigRequests& requests);
-std::string IcomSetFrequency(float mhz, const RigRequests& requests);
-std::string YaesuSetFrequency(float mhz);
-std::string Yaesu890SetFrequency(float mhz);
-std::string TenTecPanelSetFrequency(float mhz);
-std::string OrionSetFrequency(float mhz);
+std::string KenwoodSetFrequency(Hertz hertz, const RigRequests& requests);
+std::string Kenwood2SetFrequency(Hertz hertz, std::uint8_t kenwood_vfo);
+std::string ElecraftSetFrequency(Hertz hertz);
+std::string FTdx9000SetFrequency(Hertz hertz, const RigRequests& requests);
+std::string IcomSetFrequency(Hertz hertz, const RigRequests& requests);
+std::string YaesuSetFrequency(Hertz hertz);
+std::string Yaesu890SetFrequency(Hertz hertz);
+std::string TenTecPanelSetFrequency(Hertz hertz);
+std::string OrionSetFrequency(Hertz hertz);
 
 // The radio's CI-V address: characters 7 and 8 of the frequency request ("FE FE 64 E0 03 FD").
 std::string IcomAddress(const RigRequests& requests);

@@ -12,32 +12,50 @@ using R = ReplyKind;
 using F = FrequencyCommand;
 using M = ModeCommands;
 
+constexpr Hertz k30kHz = 30'000;
+constexpr Hertz MHz(Hertz mhz) { return mhz * 1'000'000; }
+
 const std::vector<RigFamily> kFamilies = {
-    // name               poll                pairs min  reply           set frequency     set mode        wait 2nd  events  MHz from, to
-    {"None",             P::kNone,          0, 0,  R::kNone,        F::kNone,        M::kNone,        0,   0,    false, 0, 0},
-    {"Elecraft",         P::kTextBoth,      0, 1,  R::kKenwood,     F::kElecraft,    M::kKenwood,     205, 1000, true, 0.03f, 1300},
-    {"Icom",             P::kAlternateHex,  6, 17, R::kIcom,        F::kIcom,        M::kIcom,        140, 0,    false, 0.03f, 6000},
-    {"Icom 735",         P::kAlternateHex,  6, 17, R::kIcom735,     F::kIcom,        M::kNone,        140, 0,    false, 0.03f, 30},
-    {"Kenwood",          P::kTextBoth,      0, 1,  R::kKenwood,     F::kKenwood,     M::kKenwood,     205, 0,    false, 0.03f, 1300},
-    {"Kenwood 2",        P::kTextBoth,      0, 1,  R::kKenwood2,    F::kKenwood2,    M::kKenwood,     205, 0,    false, 0.03f, 1300},
-    {"Ten Tec Omni VI",  P::kAlternateHex,  6, 17, R::kIcom,        F::kIcom,        M::kIcom,        140, 220,  false, 0.03f, 54},
-    {"Ten Tec Orion",    P::kTextBothCr,    0, 1,  R::kOrion,       F::kOrion,       M::kNone,        205, 0,    false, 0.03f, 30},
-    {"Ten Tec Fnt Pnl",  P::kAlternateHex,  3, 7,  R::kTenTecPanel, F::kTenTecPanel, M::kNone,        205, 0,    false, 0.03f, 30},
-    {"Ten Tec Pegasus",  P::kNone,          0, 0,  R::kPegasus,     F::kPegasus,     M::kNone,        205, 0,    false, 0.03f, 30},
-    {"Yaesu",            P::kFrequencyHex,  5, 14, R::kYaesu,       F::kYaesu,       M::kYaesu,       205, 0,    false, 0.03f, 470},
-    {"Yaesu 757 GX II",  P::kFrequencyHex,  5, 14, R::kYaesu757,    F::kYaesu890,    M::kYaesuStatus, 205, 0,    false, 0.03f, 30},
-    {"Yaesu 890",        P::kFrequencyHex,  5, 14, R::kYaesu890,    F::kYaesu890,    M::kYaesuStatus, 205, 0,    false, 0.03f, 30},
-    {"Yaesu 920",        P::kFrequencyHex,  5, 14, R::kYaesu920,    F::kYaesu890,    M::kYaesuStatus, 205, 0,    false, 0.03f, 56},
-    {"Yaesu 990",        P::kFrequencyHex,  5, 14, R::kYaesu990,    F::kYaesu890,    M::kYaesuStatus, 205, 0,    false, 0.03f, 30},
-    {"Yaesu 1000 D",     P::kFrequencyHex,  5, 14, R::kYaesu990,    F::kYaesu890,    M::kYaesuStatus, 205, 0,    false, 0.03f, 30},
-    {"Yaesu 1000",       P::kFrequencyHex,  5, 14, R::kYaesu1000,   F::kYaesu890,    M::kYaesuStatus, 10,  0,    false, 0.03f, 30},
-    {"Yaesu FTdx9000",   P::kAlternateText, 0, 2,  R::kFTdx9000,    F::kFTdx9000,    M::kFTdx9000,    205, 0,    false, 0.03f, 75},
-    {"Other",            P::kOther,         0, 1,  R::kNone,        F::kNone,        M::kNone,        0,   0,    false, 0, 0},
+    // name               poll                pairs min  reply           set frequency     set mode        wait 2nd  events  tunes from, to   step
+    {"None",             P::kNone,          0, 0,  R::kNone,        F::kNone,        M::kNone,        0,   0,    false, 0, 0,               10},
+    {"Elecraft",         P::kTextBoth,      0, 1,  R::kKenwood,     F::kElecraft,    M::kKenwood,     205, 1000, true, k30kHz, MHz(1300), 10},
+    {"Icom",             P::kAlternateHex,  6, 17, R::kIcom,        F::kIcom,        M::kIcom,        140, 0,    false, k30kHz, MHz(6000), 1},
+    {"Icom 735",         P::kAlternateHex,  6, 17, R::kIcom735,     F::kIcom,        M::kNone,        140, 0,    false, k30kHz, MHz(30),   1},
+    {"Kenwood",          P::kTextBoth,      0, 1,  R::kKenwood,     F::kKenwood,     M::kKenwood,     205, 0,    false, k30kHz, MHz(1300), 10},
+    {"Kenwood 2",        P::kTextBoth,      0, 1,  R::kKenwood2,    F::kKenwood2,    M::kKenwood,     205, 0,    false, k30kHz, MHz(1300), 10},
+    {"Ten Tec Omni VI",  P::kAlternateHex,  6, 17, R::kIcom,        F::kIcom,        M::kIcom,        140, 220,  false, k30kHz, MHz(54),   1},
+    {"Ten Tec Orion",    P::kTextBothCr,    0, 1,  R::kOrion,       F::kOrion,       M::kNone,        205, 0,    false, k30kHz, MHz(30),   10},
+    {"Ten Tec Fnt Pnl",  P::kAlternateHex,  3, 7,  R::kTenTecPanel, F::kTenTecPanel, M::kNone,        205, 0,    false, k30kHz, MHz(30),   10},
+    {"Ten Tec Pegasus",  P::kNone,          0, 0,  R::kPegasus,     F::kPegasus,     M::kNone,        205, 0,    false, k30kHz, MHz(30),   1},
+    {"Yaesu",            P::kFrequencyHex,  5, 14, R::kYaesu,       F::kYaesu,       M::kYaesu,       205, 0,    false, k30kHz, MHz(470),  10},
+    {"Yaesu 757 GX II",  P::kFrequencyHex,  5, 14, R::kYaesu757,    F::kYaesu890,    M::kYaesuStatus, 205, 0,    false, k30kHz, MHz(30),   10},
+    {"Yaesu 890",        P::kFrequencyHex,  5, 14, R::kYaesu890,    F::kYaesu890,    M::kYaesuStatus, 205, 0,    false, k30kHz, MHz(30),   10},
+    {"Yaesu 920",        P::kFrequencyHex,  5, 14, R::kYaesu920,    F::kYaesu890,    M::kYaesuStatus, 205, 0,    false, k30kHz, MHz(56),   10},
+    {"Yaesu 990",        P::kFrequencyHex,  5, 14, R::kYaesu990,    F::kYaesu890,    M::kYaesuStatus, 205, 0,    false, k30kHz, MHz(30),   10},
+    {"Yaesu 1000 D",     P::kFrequencyHex,  5, 14, R::kYaesu990,    F::kYaesu890,    M::kYaesuStatus, 205, 0,    false, k30kHz, MHz(30),   10},
+    {"Yaesu 1000",       P::kFrequencyHex,  5, 14, R::kYaesu1000,   F::kYaesu890,    M::kYaesuStatus, 10,  0,    false, k30kHz, MHz(30),   10},
+    {"Yaesu FTdx9000",   P::kAlternateText, 0, 2,  R::kFTdx9000,    F::kFTdx9000,    M::kFTdx9000,    205, 0,    false, k30kHz, MHz(75),   10},
+    {"Other",            P::kOther,         0, 1,  R::kNone,        F::kNone,        M::kNone,        0,   0,    false, 0, 0,               10},
 };
 
 // Text of one request for the "Other" family.
 std::string OtherRequest(const std::string& request, bool convert_to_hex) {
   return convert_to_hex ? SpacedHexToBytes(request) : request;
+}
+
+// The bytes of one request text of a family that polls the radio: as text (after a carriage
+// return for the Orion), or as its hex pairs. Nothing when the pairs are not hexadecimal.
+std::optional<std::string> RequestBytes(const RigFamily& family, const std::string& request) {
+  switch (family.poll) {
+    case P::kTextBoth:
+    case P::kAlternateText: return request;
+    case P::kTextBothCr: return request + "\r";
+    case P::kFrequencyHex:
+    case P::kAlternateHex: return HexPairsToBytes(request, family.hex_pairs);
+    case P::kNone:
+    case P::kOther: break;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -58,20 +76,18 @@ std::optional<PollRequest> PollRequestBytes(const RigFamily& family, const RigRe
     case P::kNone:
       break;
     case P::kTextBoth:
-    case P::kTextBothCr: {
-      const char* end = family.poll == P::kTextBothCr ? "\r" : "";
+    case P::kTextBothCr:
       out.asks_frequency = due(requests.freq);
-      if (due(requests.freq)) out.bytes += requests.freq + end;
-      if (due(requests.mode)) out.bytes += requests.mode + end;
+      if (due(requests.freq)) out.bytes += *RequestBytes(family, requests.freq);
+      if (due(requests.mode)) out.bytes += *RequestBytes(family, requests.mode);
       break;
-    }
     case P::kOther:
       if (due(requests.freq)) out.bytes += OtherRequest(requests.freq, convert_to_hex);
       if (due(requests.mode)) out.bytes += OtherRequest(requests.mode, convert_to_hex);
       break;
     case P::kFrequencyHex:
       if (due(requests.freq)) {
-        auto request = HexPairsToBytes(requests.freq, family.hex_pairs);
+        auto request = RequestBytes(family, requests.freq);
         if (!request) return std::nullopt;
         out = {*request, true};
       }
@@ -80,20 +96,20 @@ std::optional<PollRequest> PollRequestBytes(const RigFamily& family, const RigRe
     case P::kAlternateText: {
       const std::string& request = alternate == 0 ? requests.freq : requests.mode;
       if (due(request)) {
-        if (family.poll == P::kAlternateText) {
-          out.bytes = request;
-        } else if (auto converted = HexPairsToBytes(request, family.hex_pairs)) {
-          out.bytes = *converted;
-        } else {
-          return std::nullopt;
-        }
-        out.asks_frequency = alternate == 0;
+        auto converted = RequestBytes(family, request);
+        if (!converted) return std::nullopt;
+        out = {*converted, alternate == 0};
       }
       alternate = alternate == 0 ? 1 : 0;
       break;
     }
   }
   return out;
+}
+
+std::optional<std::string> FrequencyRequestBytes(const RigFamily& family, const RigRequests& requests) {
+  if (family.reply == R::kNone || requests.freq.size() < family.min_request) return std::nullopt;
+  return RequestBytes(family, requests.freq);
 }
 
 bool FixedLengthRecords(const RigFamily& family) {
@@ -148,24 +164,24 @@ ReplyTaken ParseReply(const RigFamily& family, std::string_view reply, const Rig
                       std::uint8_t alternate, RigReading& reading) {
   RigReading read = reading;
   const ReplyTaken taken = RunParsers(family, reply, requests, alternate, read);
-  if (taken.frequency && (read.frequency < family.lowest_mhz || read.frequency > family.highest_mhz)) return {};
+  if (taken.frequency && (read.hertz < family.lowest || read.hertz > family.highest)) return {};
   reading = std::move(read);
   return taken;
 }
 
-std::string SetFrequencyCommand(const RigFamily& family, float mhz, const RigRequests& requests,
+std::string SetFrequencyCommand(const RigFamily& family, Hertz hertz, const RigRequests& requests,
                                 std::uint8_t kenwood_vfo) {
   switch (family.set_frequency) {
     case F::kNone: case F::kPegasus: return "";
-    case F::kKenwood: return KenwoodSetFrequency(mhz, requests);
-    case F::kKenwood2: return Kenwood2SetFrequency(mhz, kenwood_vfo);
-    case F::kElecraft: return ElecraftSetFrequency(mhz);
-    case F::kFTdx9000: return FTdx9000SetFrequency(mhz, requests);
-    case F::kIcom: return IcomSetFrequency(mhz, requests);
-    case F::kYaesu: return YaesuSetFrequency(mhz);
-    case F::kYaesu890: return Yaesu890SetFrequency(mhz);
-    case F::kTenTecPanel: return TenTecPanelSetFrequency(mhz);
-    case F::kOrion: return OrionSetFrequency(mhz);
+    case F::kKenwood: return KenwoodSetFrequency(hertz, requests);
+    case F::kKenwood2: return Kenwood2SetFrequency(hertz, kenwood_vfo);
+    case F::kElecraft: return ElecraftSetFrequency(hertz);
+    case F::kFTdx9000: return FTdx9000SetFrequency(hertz, requests);
+    case F::kIcom: return IcomSetFrequency(hertz, requests);
+    case F::kYaesu: return YaesuSetFrequency(hertz);
+    case F::kYaesu890: return Yaesu890SetFrequency(hertz);
+    case F::kTenTecPanel: return TenTecPanelSetFrequency(hertz);
+    case F::kOrion: return OrionSetFrequency(hertz);
   }
   return "";
 }

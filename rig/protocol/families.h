@@ -44,10 +44,15 @@ struct RigFamily {
   int wait_before_ms;      // before the set-frequency command
   int second_wait_ms;      // a further wait, 0 for none
   bool events_between_waits;
-  // The lowest and highest frequency (MHz) that the radios of the family tune, transverter
-  // bands included where they report them: a reply outside is noise that has their shape.
-  float lowest_mhz;
-  float highest_mhz;
+  // The lowest and highest frequency that the radios of the family tune, transverter bands
+  // included where they report them: a reply outside is noise that has their shape.
+  Hertz lowest;
+  Hertz highest;
+  // The step of the frequencies its answers give once read: ten hertz where a reading is
+  // rounded to the five decimals of MHz or the radio counts in tens of hertz, one hertz for
+  // the CI-V radios, whose answers are read to the hertz. A frequency the program sent with
+  // digits below it comes back rounded to it.
+  Hertz resolution;
 };
 
 // The 19 families in the order of the rig window's list ("None" first, "Other" last).
@@ -91,9 +96,14 @@ struct ReplyTaken {
 ReplyTaken ParseReply(const RigFamily& family, std::string_view reply, const RigRequests& requests,
                       std::uint8_t alternate, RigReading& reading);
 
+// The frequency request alone, as a send tick writes it (for a family that alternates, the
+// one its frequency turn writes): what asks the radio again for its frequency. Nothing for a
+// family that sends no frequency request, or when the request is too short or not hex.
+std::optional<std::string> FrequencyRequestBytes(const RigFamily& family, const RigRequests& requests);
+
 // The set-frequency command; empty when the family has none (or the Pegasus, which is set
 // through its control program's file).
-std::string SetFrequencyCommand(const RigFamily& family, float mhz, const RigRequests& requests,
+std::string SetFrequencyCommand(const RigFamily& family, Hertz hertz, const RigRequests& requests,
                                 std::uint8_t kenwood_vfo);
 // The set-mode command ("CW", "LSB", "USB", "AM", "FM", "RTTY" ...); empty when the family
 // has no command for that mode.

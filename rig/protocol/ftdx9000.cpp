@@ -16,7 +16,7 @@ bool ParseFTdx9000Frequency(std::string_view reply, const RigRequests& requests,
   const std::string_view key = std::string_view(requests.freq).substr(0, 2);
   return key.size() == 2 && TakeFirstAnswer(reply, key, ';', [&](std::string_view answer) {
     const auto hertz = answer.size() == 11 ? ReadPaddedNumber(answer.substr(2, 8)) : std::nullopt;
-    return hertz && TakeFrequency(HertzToMhz(*hertz), reading);
+    return hertz && TakeFrequency(ReadHertz(*hertz), reading);
   });
 }
 
@@ -35,8 +35,8 @@ bool ParseFTdx9000Mode(std::string_view reply, const RigRequests& requests, RigR
 
 namespace ks::rig {
 
-std::string FTdx9000SetFrequency(float mhz, const RigRequests& requests) {
-  return requests.freq.substr(0, 2) + ZeroPadded(MhzToUnits(mhz, 1e6), 8) + ";";
+std::string FTdx9000SetFrequency(Hertz hertz, const RigRequests& requests) {
+  return requests.freq.substr(0, 2) + ZeroPadded(UnitsOf(hertz, 1), 8) + ";";
 }
 
 }  // namespace ks::rig

@@ -73,8 +73,10 @@ bool ParseIcomFrequency(std::string_view reply, bool four_byte_frequency, RigRea
   if (!data) return false;
   std::string digits;  // most significant byte first: the frame sends the least first
   for (char byte : *data) digits.insert(0, BytesToHexDigits(std::string_view(&byte, 1)));
-  const auto value = ReadDecimal(FormatIcomFrequency(digits));
-  return value && TakeFrequency(static_cast<float>(four_byte_frequency ? *value / 100 : *value), reading);
+  // The five bytes are hertz; the 735's four are tens of hertz, which its text gives as MHz
+  // times a hundred.
+  const auto hertz = HertzOfMhzText(FormatIcomFrequency(digits));
+  return hertz && TakeFrequency(four_byte_frequency ? *hertz / 100 : *hertz, reading);
 }
 
 // The mode byte (03 is CW, every other mode phone), with or without the filter byte.
@@ -97,10 +99,10 @@ std::string IcomAddress(const RigRequests& requests) {
 }
 
 // FE FE, the address, E0 05, ten digits of hertz packed least significant byte first, FD.
-std::string IcomSetFrequency(float mhz, const RigRequests& requests) {
+std::string IcomSetFrequency(Hertz hertz, const RigRequests& requests) {
   const std::string address = IcomAddress(requests);
   if (address.empty()) return "";
-  const std::string digits = ZeroPadded(MhzToUnits(mhz, 1e6), 10);
+  const std::string digits = ZeroPadded(UnitsOf(hertz, 1), 10);
   std::string packed;
   for (size_t i = digits.size(); i >= 2 && packed.size() < 10; i -= 2) packed += digits.substr(i - 2, 2);
   return HexToBytes("FEFE" + address + "E005" + packed + "FD");

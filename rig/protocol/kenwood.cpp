@@ -22,7 +22,7 @@ bool IsStatusRecord(std::string_view answer) {
          DigitAt(answer, kStatusVfo) >= 0;
 }
 
-float FrequencyOf(std::string_view answer) { return HertzToMhz(*HertzOf(answer)); }
+Hertz FrequencyOf(std::string_view answer) { return ReadHertz(*HertzOf(answer)); }
 
 }  // namespace
 
@@ -56,14 +56,14 @@ bool ParseKenwood2Reply(std::string_view reply, RigReading& reading) {
 
 namespace ks::rig {
 
-std::string KenwoodSetFrequency(float mhz, const RigRequests& requests) {
-  return requests.freq.substr(0, 2) + ZeroPadded(MhzToUnits(mhz, 1e6), 11) + ";";
+std::string KenwoodSetFrequency(Hertz hertz, const RigRequests& requests) {
+  return requests.freq.substr(0, 2) + ZeroPadded(UnitsOf(hertz, 1), 11) + ";";
 }
 
-std::string Kenwood2SetFrequency(float mhz, std::uint8_t kenwood_vfo) {
-  return (kenwood_vfo == 1 ? "FB" : "FA") + ZeroPadded(MhzToUnits(mhz, 1e6), 11) + ";";
+std::string Kenwood2SetFrequency(Hertz hertz, std::uint8_t kenwood_vfo) {
+  return (kenwood_vfo == 1 ? "FB" : "FA") + ZeroPadded(UnitsOf(hertz, 1), 11) + ";";
 }
 
-std::string ElecraftSetFrequency(float mhz) { return "FA" + ZeroPadded(MhzToUnits(mhz, 1e6), 11) + ";"; }
+std::string ElecraftSetFrequency(Hertz hertz) { return "FA" + ZeroPadded(UnitsOf(hertz, 1), 11) + ";"; }
 
 }  // namespace ks::rig

@@ -16,7 +16,7 @@ bool ParseOrionFrequency(std::string_view reply, RigReading& reading) {
   return TakeFirstAnswer(reply, "@AF", '\r', [&](std::string_view answer) {
     const std::string_view field = answer.substr(3, answer.size() - 4);
     const auto hertz = field.size() == kFieldWidth ? ReadPaddedNumber(field) : std::nullopt;
-    return hertz && TakeFrequency(HertzToMhz(*hertz), reading);
+    return hertz && TakeFrequency(ReadHertz(*hertz), reading);
   });
 }
 
@@ -31,6 +31,6 @@ namespace ks::rig {
 
 // "*AF14250000" and a carriage return: the radio takes the frequency in whole hertz, as it
 // reports it.
-std::string OrionSetFrequency(float mhz) { return "*AF" + std::to_string(MhzToUnits(mhz, 1e6)) + "\r"; }
+std::string OrionSetFrequency(Hertz hertz) { return "*AF" + std::to_string(UnitsOf(hertz, 1)) + "\r"; }
 
 }  // namespace ks::rig

@@ -48,6 +48,6 @@ std::string FormatIcomFrequency(std::string_view digits);
 std::string FormatYaesuFrequency(std::string_view digits);
 
 // The mode of the sub-band that holds the frequency, or the mode as it was.
-void ModeFromFrequency(float frequency, std::string& mode);
+void ModeFromFrequency(Hertz frequency, std::string& mode);
 
 }  // namespace ks::rig

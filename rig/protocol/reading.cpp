@@ -1,9 +1,9 @@
 #include "rig/protocol/reading.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/vb/parse.h"
-#include "platform/vb/rounding.h"
 
 namespace ks::rig {
 
@@ -14,22 +14,25 @@ std::optional<std::string_view> Slice(std::string_view text, size_t at, size_t c
 
 std::optional<double> ReadDecimal(std::string_view text) { return vb::CDbl(text); }
 
-float HertzToMhz(double hertz) { return UnitsToMhz(hertz, 1000000.0); }
+Hertz ReadHertz(double hertz) { return ReadUnits(hertz, 1); }
 
-bool TakeFrequency(float mhz, RigReading& reading) {
-  if (!(mhz > 0)) return false;
-  reading.frequency = mhz;
+Hertz ReadUnits(double units, Hertz unit_hertz) {
+  if (!(units > 0)) return 0;  // nothing, or not a number
+  const double hertz = units * static_cast<double>(unit_hertz);
+  if (hertz >= static_cast<double>(kMostHertz)) return kMostHertz;
+  // A count the radio sent is a whole number; its double holds it exactly.
+  return RoundToStep(static_cast<Hertz>(std::llround(hertz)), 10);
+}
+
+bool TakeFrequency(Hertz hertz, RigReading& reading) {
+  if (hertz <= 0) return false;
+  reading.hertz = hertz;
   return true;
 }
 
-float UnitsToMhz(double units, double per_mhz) {
-  return static_cast<float>(vb::RoundHalfEven(units / per_mhz, 5));
-}
-
-long long MhzToUnits(float mhz, double per_mhz) {
-  double units = vb::RoundHalfEven(static_cast<double>(mhz) * per_mhz);
-  if (!(units > 0)) return 0;  // negative or not a number
-  return units < 1e15 ? static_cast<long long>(units) : 999999999999999LL;
+Hertz UnitsOf(Hertz hertz, Hertz unit_hertz) {
+  if (hertz <= 0) return 0;
+  return RoundToStep(std::min(hertz, kMostHertz), unit_hertz) / unit_hertz;
 }
 
 std::string ZeroPadded(long long value, int width) {

@@ -7,12 +7,14 @@
 #include <string>
 #include <string_view>
 
+#include "rig/protocol/hertz.h"
+
 namespace ks::rig {
 
 // The polled values. A parser overwrites only what it finds in a reply.
 struct RigReading {
-  float frequency = 0;  // MHz
-  std::string mode;     // "CW", "PH", "AM" or "FM"
+  Hertz hertz = 0;
+  std::string mode;  // "CW", "PH", "AM" or "FM"
   std::uint8_t kenwood_vfo = 10;
 };
 
@@ -26,17 +28,20 @@ struct RigRequests {
 std::optional<std::string_view> Slice(std::string_view text, size_t at, size_t count);
 // The characters as a decimal number, as the toolkit converts a text; nothing if they are not.
 std::optional<double> ReadDecimal(std::string_view text);
-// Hertz to MHz rounded to five decimals, in single precision.
-float HertzToMhz(double hertz);
+// A count of hertz a radio sent, rounded to ten hertz (the five decimals of MHz that the rig
+// window shows), a half to the even side.
+Hertz ReadHertz(double hertz);
+// A count of units of `unit_hertz` (10 for tens of hertz) a radio sent, in hertz rounded as
+// ReadHertz does.
+Hertz ReadUnits(double units, Hertz unit_hertz);
 // Takes a frequency the radio reported into the reading. Zero (all the digits of the field
 // zero, or a count too small for the five decimals) is no frequency: a radio sends it while
 // it starts up or when its interface has nothing to say, and the contact logged after it must
 // not be stored on a frequency of nothing. False, and the reading as it was, for that.
-bool TakeFrequency(float mhz, RigReading& reading);
-// A count of `unit` (1 for hertz, 10 for tens of hertz) in MHz, rounded to five decimals.
-float UnitsToMhz(double units, double per_mhz);
-// MHz to whole hertz (or tens of hertz with per_mhz 100000), an exact half to the even side.
-long long MhzToUnits(float mhz, double per_mhz);
+bool TakeFrequency(Hertz hertz, RigReading& reading);
+// A frequency as a count of units of `unit_hertz` (1, or 10 for a command in tens of hertz),
+// a half unit to the even side; 0 for a negative frequency.
+Hertz UnitsOf(Hertz hertz, Hertz unit_hertz);
 // The value as decimal digits, at least `width` of them with leading zeros.
 std::string ZeroPadded(long long value, int width);
 // The digit value of the character, or -1.

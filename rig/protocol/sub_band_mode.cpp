@@ -5,22 +5,24 @@ namespace ks::rig {
 namespace {
 
 struct SubBand {
-  float low, high;
+  Hertz low, high;
   const char* mode;
 };
 
 // Open at both ends: a frequency on an edge is in neither neighbour.
 constexpr SubBand kSubBands[] = {
-    {3.5f, 3.6f, "CW"},       {3.6f, 4.0f, "PH"},        {7.0f, 7.125f, "CW"},    {7.125f, 7.3f, "PH"},
-    {10.1f, 10.15f, "CW"},    {14.0f, 14.15f, "CW"},     {14.15f, 14.35f, "PH"},  {18.068f, 18.11f, "CW"},
-    {18.11f, 18.168f, "PH"},  {21.0f, 21.2f, "CW"},      {21.2f, 21.45f, "PH"},   {24.89f, 24.93f, "CW"},
-    {24.93f, 24.99f, "PH"},   {28.0f, 28.3f, "CW"},      {28.3f, 29.7f, "PH"},    {50.0f, 50.1f, "CW"},
-    {50.1f, 54.0f, "PH"},     {144.0f, 144.1f, "CW"},    {144.1f, 148.0f, "PH"},
+    {3'500'000, 3'600'000, "CW"},     {3'600'000, 4'000'000, "PH"},     {7'000'000, 7'125'000, "CW"},
+    {7'125'000, 7'300'000, "PH"},     {10'100'000, 10'150'000, "CW"},   {14'000'000, 14'150'000, "CW"},
+    {14'150'000, 14'350'000, "PH"},   {18'068'000, 18'110'000, "CW"},   {18'110'000, 18'168'000, "PH"},
+    {21'000'000, 21'200'000, "CW"},   {21'200'000, 21'450'000, "PH"},   {24'890'000, 24'930'000, "CW"},
+    {24'930'000, 24'990'000, "PH"},   {28'000'000, 28'300'000, "CW"},   {28'300'000, 29'700'000, "PH"},
+    {50'000'000, 50'100'000, "CW"},   {50'100'000, 54'000'000, "PH"},   {144'000'000, 144'100'000, "CW"},
+    {144'100'000, 148'000'000, "PH"},
 };
 
 }  // namespace
 
-void ModeFromFrequency(float frequency, std::string& mode) {
+void ModeFromFrequency(Hertz frequency, std::string& mode) {
   for (const auto& band : kSubBands) {
     if (frequency > band.low && frequency < band.high) {
       mode = band.mode;

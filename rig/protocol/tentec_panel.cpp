@@ -12,7 +12,7 @@ namespace ks::rig {
 bool ParseTenTecFrequency(std::string_view reply, RigReading& reading) {
   if (reply.size() != 6 || reply.front() != 'A' || reply.back() != '\r') return false;
   auto hz = ReadHex(BytesToHexDigits(reply.substr(1, 4)));
-  return hz && TakeFrequency(HertzToMhz(static_cast<double>(*hz)), reading);
+  return hz && TakeFrequency(ReadHertz(static_cast<double>(*hz)), reading);
 }
 
 // "M", the mode of the main receiver (and of the sub receiver), a carriage return; the low
@@ -30,8 +30,8 @@ bool ParseTenTecMode(std::string_view reply, RigReading& reading) {
 namespace ks::rig {
 
 // 2A 41 ("*A"), the hertz as a 32-bit number most significant byte first, 0D.
-std::string TenTecPanelSetFrequency(float mhz) {
-  const auto hz = static_cast<unsigned long long>(std::min<long long>(MhzToUnits(mhz, 1e6), 0xFFFFFFFFLL));
+std::string TenTecPanelSetFrequency(Hertz hertz) {
+  const auto hz = static_cast<unsigned long long>(std::min<Hertz>(UnitsOf(hertz, 1), 0xFFFFFFFFLL));
   std::string command = "*A";
   for (int shift = 24; shift >= 0; shift -= 8) command += static_cast<char>((hz >> shift) & 0xFF);
   return command + "\r";

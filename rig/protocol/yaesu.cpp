@@ -51,8 +51,8 @@ bool ParseYaesuReply(std::string_view reply, RigReading& reading) {
     return false;
   }
   const std::string digits = BytesToHexDigits(reply.substr(0, 4));
-  const auto mhz = ReadDecimal(FormatYaesuFrequency(digits));
-  if (!mhz || !TakeFrequency(static_cast<float>(*mhz), reading)) return false;
+  const auto hertz = HertzOfMhzText(FormatYaesuFrequency(digits));
+  if (!hertz || !TakeFrequency(*hertz, reading)) return false;
   if (auto name = FiveByteMode(mode)) reading.mode = *name;
   return true;
 }
@@ -63,7 +63,7 @@ bool ParseYaesu757Reply(std::string_view reply, RigReading& reading) {
   if (reply.size() != kYaesu757StatusLength || !PackedDecimal(reply.substr(5, 5))) return false;
   const std::string digits = BytesToHexDigits(reply.substr(5, 5));
   const std::string frequency = digits.substr(6, 2) + digits.substr(4, 2) + digits.substr(2, 2) + digits.substr(0, 2);
-  if (!TakeFrequency(UnitsToMhz(*ReadDecimal(frequency), 100000.0), reading)) return false;
+  if (!TakeFrequency(ReadUnits(*ReadDecimal(frequency), 10), reading)) return false;
   const int mode = DigitAt(digits, 8) * 10 + DigitAt(digits, 9);
   static constexpr const char* kModes[] = {"PH", "PH", "CW", "CW", "AM", "FM"};
   if (mode < 6) reading.mode = kModes[mode];
@@ -75,14 +75,14 @@ bool ParseYaesu757Reply(std::string_view reply, RigReading& reading) {
 namespace ks::rig {
 
 // Eight digits of tens of hertz packed most significant byte first, then 01.
-std::string YaesuSetFrequency(float mhz) {
-  const std::string digits = ZeroPadded(MhzToUnits(mhz, 1e5), 8).substr(0, 8);
+std::string YaesuSetFrequency(Hertz hertz) {
+  const std::string digits = ZeroPadded(UnitsOf(hertz, 10), 8).substr(0, 8);
   return HexToBytes(digits + "01");
 }
 
 // The same four bytes least significant first, then 0A.
-std::string Yaesu890SetFrequency(float mhz) {
-  const std::string digits = ZeroPadded(MhzToUnits(mhz, 1e5), 8).substr(0, 8);
+std::string Yaesu890SetFrequency(Hertz hertz) {
+  const std::string digits = ZeroPadded(UnitsOf(hertz, 10), 8).substr(0, 8);
   return HexToBytes(digits.substr(6, 2) + digits.substr(4, 2) + digits.substr(2, 2) + digits.substr(0, 2) + "0A");
 }
 

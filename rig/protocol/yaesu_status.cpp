@@ -14,14 +14,14 @@ struct StatusLayout {
   std::array<size_t, 2> lengths;  // the record's lengths in bytes (one or two VFOs)
   size_t first_digit;             // 1-based hex digit of the record
   size_t digit_count;
-  double per_mhz;                 // units of the number per MHz
+  Hertz unit_hertz;               // hertz of one unit of the number
   bool cw_on_one;                 // the 920's mode digit: 1 is CW, anything else phone
 };
 
-constexpr StatusLayout k890{{19, 19}, 5, 6, 100000.0, false};
-constexpr StatusLayout k1000{{16, 32}, 4, 6, 100000.0, false};
-constexpr StatusLayout k990{{16, 32}, 3, 6, 100000.0, false};
-constexpr StatusLayout k920{{28, 28}, 3, 8, 1000000.0, true};
+constexpr StatusLayout k890{{19, 19}, 5, 6, 10, false};
+constexpr StatusLayout k1000{{16, 32}, 4, 6, 10, false};
+constexpr StatusLayout k990{{16, 32}, 3, 6, 10, false};
+constexpr StatusLayout k920{{28, 28}, 3, 8, 1, true};
 constexpr size_t kModeDigit = 15;  // the low half of byte 8
 
 bool ParseStatusRecord(std::string_view reply, const StatusLayout& layout, RigReading& reading) {
@@ -29,7 +29,7 @@ bool ParseStatusRecord(std::string_view reply, const StatusLayout& layout, RigRe
   const std::string digits = BytesToHexDigits(reply);
   const int mode = DigitAt(digits, kModeDigit);
   auto number = ReadHex(std::string_view(digits).substr(layout.first_digit - 1, layout.digit_count));
-  if (mode < 0 || !number || !TakeFrequency(UnitsToMhz(static_cast<double>(*number), layout.per_mhz), reading)) {
+  if (mode < 0 || !number || !TakeFrequency(ReadUnits(static_cast<double>(*number), layout.unit_hertz), reading)) {
     return false;
   }
   if (layout.cw_on_one) {

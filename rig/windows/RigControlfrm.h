@@ -12,10 +12,12 @@
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
 #include "rig/band_plan.h"
+#include "rig/control/confirm_exchange.h"
 #include "rig/control/cut_record_drain.h"
 #include "rig/control/frequency_agreement.h"
 #include "rig/control/silence_watch.h"
 #include "rig/protocol/families.h"
+#include "rig/protocol/hertz.h"
 
 namespace ks::io {
 class SerialPort;
@@ -32,21 +34,23 @@ class RigControlfrm : public forms::Form {
   void Command1_Click();  // "Test"
   void Command2_Click();  // "End Test"
   void tmrGetData_Timer();
+  void tmrConfirm_Timer();
   void Form_Load() override;
   void Form_Unload(int& Cancel) override;
 
-  // Moving the radio; both take the frequency by reference and never change it. They wait
-  // for the radio and let events run meanwhile, so the operator may be typing (the call that
-  // a spot click put in the call box): a failure opens no window. It is told in the main
-  // window's message label (kFrequencyNotSentNotice, kModeNotSentNotice) until the next
-  // command goes out, and to `tell`, when given, with the error and its title for the
-  // calling window's own label.
+  // Moving the radio. They wait for the radio and let events run meanwhile, so the operator
+  // may be typing (the call that a spot click put in the call box): a failure opens no
+  // window. It is told in the main window's message label (kFrequencyNotSentNotice,
+  // kModeNotSentNotice) until the next command goes out, and to `tell`, when given, with the
+  // error and its title for the calling window's own label. The frequency goes in whole
+  // hertz, as typed; a spot's single-precision MHz is taken at the decimal it stands for.
   static constexpr const char* kFrequencyNotSentNotice = "Frequency not sent to rig!";
   static constexpr const char* kModeNotSentNotice = "Mode not sent to rig!";
   using SetFailureTeller = std::function<void(const std::string& text, const std::string& title)>;
   // A teller that shows a failure in `label` of the calling window (the title as its
   // caption, the error as its tip), while that window is loaded.
   static SetFailureTeller TellIn(forms::Label& label);
+  void ChangeFrequency(rig::Hertz frequency, const SetFailureTeller& tell = {});
   void ChangeFrequency(float& frequency, const SetFailureTeller& tell = {});
   void ChangeMode(float& frequency, std::string& mode, const SetFailureTeller& tell = {});
 
@@ -103,7 +107,7 @@ class RigControlfrm : public forms::Form {
   std::uint8_t RigPortNumber = 0;
   std::string RigPowerLine, RigPollRate;
   std::string FreqRequest, ModeRequest, RigReply;
-  float RigFrequency = 0;
+  rig::Hertz RigFrequency = 0;  // the polled frequency, in whole hertz
   std::string RigMode;
   std::uint8_t PollPhase = 0;
   std::uint8_t PollAlternate = 0;
@@ -113,6 +117,7 @@ class RigControlfrm : public forms::Form {
   rig::SilenceWatch Silence;               // the frequency requests that went unanswered
   rig::CutRecordDrain CutRecord;           // the line after a record that came cut
   rig::FrequencyAgreement Agreement;       // a new frequency until a second read agrees
+  rig::ConfirmExchange Confirm;            // the second read, asked for at once
 
   io::SerialPort& comComm1() { return *port_; }
   // Writes to the port for the frequency-command test window; false if it is not open.
@@ -182,6 +187,7 @@ class RigControlfrm : public forms::Form {
   forms::Label Label12{*this, "Label12"};
   forms::Line Line1{*this, "Line1", 120, 5040, 11880, 5040};
   forms::Timer tmrGetData{*this, "tmrGetData", 1000, false};
+  forms::Timer tmrConfirm{*this, "tmrConfirm", rig::ConfirmExchange::kCheckMs, false};
 
  private:
   void Design();
@@ -193,6 +199,11 @@ class RigControlfrm : public forms::Form {
   void ReadTick();
   rig::ReplyTaken ParseRigReply(std::int64_t now, bool& held);
   void TakeReading();
+  void ShowReply(std::string reply);
+  void AskAgain();
+  void EndConfirm(std::int64_t now);
+  void CancelConfirm();
+  void TellSilenceChange(rig::SilenceWatch::Change change);
   void TellSilence(const char* notice, const char* reason);
   void EndSilence();
   void ShowPortFailure();
@@ -206,7 +217,7 @@ class RigControlfrm : public forms::Form {
   void WaitForOutputBuffer();
   void PauseMilliseconds(float ms);
   bool ReadPegasusFile();
-  void WritePegasusFile(float frequency);
+  void WritePegasusFile(rig::Hertz frequency);
   bool SendBytes(const std::string& bytes);
   const rig::RigFamily& Family() const;
   rig::RigRequests Requests() const;
@@ -214,6 +225,9 @@ class RigControlfrm : public forms::Form {
   const std::string& RigName() const;
 
   std::unique_ptr<io::SerialPort> port_;
+  static constexpr std::uint8_t kFrequencyTurn = 1;  // the answer is to the frequency request
+  rig::RigReading held_;  // the read that waits for its confirmation, its mode with it
+  bool frequency_asked_ = false;  // the last send tick wrote a frequency request
 };
 
 }  // namespace ks

@@ -63,12 +63,12 @@ void frmFrequencyTest::Command1_Click() {
 }
 
 void frmFrequencyTest::Command2_Click() {
-  auto mhz = vb::CSng(Text2.Text());
-  if (!mhz) return;
-  float frequency = *mhz;
+  // A number within a Single's range, sent at the whole hertz its digits say.
+  const auto frequency = vb::CSng(Text2.Text()) ? rig::HertzOfMhzText(Text2.Text()) : std::nullopt;
+  if (!frequency) return;
   lblNotice.SetCaption("");
   lblNotice.SetToolTipText("");
-  App().Get<RigControlfrm>().ChangeFrequency(frequency, RigControlfrm::TellIn(lblNotice));
+  App().Get<RigControlfrm>().ChangeFrequency(*frequency, RigControlfrm::TellIn(lblNotice));
 }
 
 }  // namespace ks

@@ -5,7 +5,6 @@
 #include "platform/forms/application.h"
 #include "platform/forms/form_resize.h"
 #include "platform/vb/constants.h"
-#include "platform/vb/format.h"
 #include "platform/vb/number_text.h"
 #include "platform/vb/parse.h"
 #include "rig/windows/RigControlfrm.h"
@@ -29,8 +28,11 @@ constexpr const char* kTuneCaptions[5] = {"10 Hz", "1 MHz", "5 KHz", "1 KHz", "1
 // Left-to-right column of each step on the tune rows.
 constexpr int kTuneColumn[5] = {4, 0, 1, 2, 3};
 
-// A frequency text as a number within a Single's range: a longer run of digits is not one.
-std::optional<float> FrequencyOf(const std::string& text) { return vb::CSng(text); }
+// A frequency text as a number within a Single's range (a longer run of digits is not one),
+// in the whole hertz its digits say.
+std::optional<rig::Hertz> FrequencyOf(const std::string& text) {
+  return vb::CSng(text) ? rig::HertzOfMhzText(text) : std::nullopt;
+}
 
 }  // namespace
 
@@ -140,11 +142,10 @@ void frmRigTune::ShowNotice(const std::string& notice, const std::string& why) {
 }
 
 void frmRigTune::SendFrequency(const RigControlfrm::SetFailureTeller& tell) {
-  auto mhz = FrequencyOf(txtFreq.Text());
-  if (!mhz || App().State<StationSettings>().RigName == "None") return;
-  float frequency = *mhz;
+  auto frequency = FrequencyOf(txtFreq.Text());
+  if (!frequency || App().State<StationSettings>().RigName == "None") return;
   going_ = true;
-  App().Get<RigControlfrm>().ChangeFrequency(frequency, tell);
+  App().Get<RigControlfrm>().ChangeFrequency(*frequency, tell);
   going_ = false;
 }
 
@@ -223,14 +224,15 @@ void frmRigTune::Timer1_Timer() {
   if (App().State<StationSettings>().RigName != "None" && !App().Get<RigControlfrm>().tmrGetData.Enabled()) {
     return StopScan(kNotPolledNotice, "");
   }
-  float step = 0.00001f;
-  if (Option5.Value()) step = 0.0025f;
-  if (Option1.Value()) step = 0.0005f;
-  if (Option2.Value()) step = 0.0001f;
-  if (Option3.Value()) step = 0.00003f;
-  float next = *frequency + step;
+  // Counted in hertz: a Single's seven digits would lose a 10 Hz step above 100 MHz.
+  rig::Hertz step = 10;
+  if (Option5.Value()) step = 2500;
+  if (Option1.Value()) step = 500;
+  if (Option2.Value()) step = 100;
+  if (Option3.Value()) step = 30;
+  rig::Hertz next = *frequency + step;
   if (next > *to) next = *from;
-  txtFreq.SetText(vb::Format(next, "####.#####"));
+  txtFreq.SetText(rig::TuneMhzText(next));
   std::string failure;
   SendFrequency([&failure](const std::string& text, const std::string& title) {
     if (failure.empty()) failure = title + ": " + text;

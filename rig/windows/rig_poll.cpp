@@ -1,12 +1,13 @@
 // The poll cycle of the rig window: "Test" opens the port and starts the timer; each tick
 // either writes the family's requests or reads the reply, parses it and hands frequency and
 // mode to the main window. A tick never waits: the radio has until the next tick to answer.
+#include <utility>
+
 #include "mainwin/windows/Form1.h"
 #include "platform/forms/application.h"
 #include "platform/io/clock.h"
 #include "platform/io/serial_port.h"
 #include "platform/vb/constants.h"
-#include "platform/vb/format.h"
 #include "platform/vb/text.h"
 #include "rig/control/rig_cntrl_file.h"
 #include "rig/protocol/hex.h"
@@ -34,7 +35,7 @@ constexpr const char* kCutAnswersReason =
     "its cable and the settings of the rig interface.";
 
 // The polled frequency as the window shows it (14.2 MHz as 14.20000).
-std::string FrequencyText(float mhz) { return vb::Format(mhz, "###.####0"); }
+std::string LabelText(rig::Hertz hertz) { return rig::MhzText(hertz, 5); }
 
 template <typename Choice>
 void TakeChecked(std::initializer_list<std::pair<forms::OptionButton*, Choice>> options, Choice& value) {
@@ -79,6 +80,7 @@ void RigControlfrm::Command1_Click() {
   TakeChecked<std::string>({{&optPollFast, "F"}, {&optPollMed, "M"}, {&optPollSlow, "S"}, {&optReallySlow, "R"}},
                            RigPollRate);
   if (!rig) return;
+  CancelConfirm();
   if (RigName() == "Ten Tec Pegasus" || OpenRigPort()) {
     Silence.Start(App().Clock().TickMs());
     Agreement.Reset();
@@ -97,6 +99,7 @@ void RigControlfrm::Command2_Click() {
   lblFreq.SetCaption("");
   lblUnProcess.SetCaption("");
   tmrGetData.SetEnabled(false);
+  CancelConfirm();
   Label2.SetVisible(false);
   Command2.SetEnabled(false);
   if (port_->IsOpen()) port_->Close();
@@ -137,6 +140,7 @@ void RigControlfrm::StartPollTimer() {
 }
 
 void RigControlfrm::tmrGetData_Timer() {
+  if (Confirm.Busy()) return;  // the line is the exchange's: the cycle waits
   if (PollPhase == 0) {
     SendTick();
   } else {
@@ -186,6 +190,7 @@ bool RigControlfrm::WriteRequest() {
     return false;
   }
   if (request->asks_frequency) Silence.Asked();
+  frequency_asked_ = request->asks_frequency;
   return true;
 }
 
@@ -210,16 +215,22 @@ void RigControlfrm::ReadTick() {
     taken = ParseRigReply(now, held);
     rejected = !taken.answer && !held;
   }
-  if (taken.answer) TakeReading();
-  if (Visible() && !RigReply.empty()) {
-    if (ChkConvHex.Value() == 1) RigReply = rig::HexDump(RigReply);
-    lblUnProcess.SetCaption(RigReply);
-  }
+  if (std::exchange(frequency_asked_, false) && !taken.frequency && !held) Agreement.Unanswered();
+  // Every answer hands the main window the reading taken. A read that waits for its
+  // confirmation is not taken, so a contact logged meanwhile goes on the band and mode last
+  // taken and stores the frequency last taken, whatever the family answers with it.
+  if (taken.answer || held) TakeReading();
+  ShowReply(std::move(RigReply));
   RigReply.clear();
   PollPhase = 0;
   // A reply that could not be taken, and a frequency read that waits for a second to agree,
   // count as bytes that came without a frequency being read.
-  switch (Silence.Note(taken.frequency, CutRecord.ThrewAway() || rejected || held, now)) {
+  TellSilenceChange(Silence.Note(taken.frequency, CutRecord.ThrewAway() || rejected || held, now));
+  if (held) AskAgain();
+}
+
+void RigControlfrm::TellSilenceChange(rig::SilenceWatch::Change change) {
+  switch (change) {
     case rig::SilenceWatch::Change::kBegins: return TellSilence(kSilenceNotice, kSilenceReason);
     case rig::SilenceWatch::Change::kCutBegins: return TellSilence(kCutAnswersNotice, kCutAnswersReason);
     case rig::SilenceWatch::Change::kEnds: return EndSilence();
@@ -227,11 +238,19 @@ void RigControlfrm::ReadTick() {
   }
 }
 
+// What the radio said, shown while the window is.
+void RigControlfrm::ShowReply(std::string reply) {
+  if (!Visible() || reply.empty()) return;
+  if (ChkConvHex.Value() == 1) reply = rig::HexDump(reply);
+  lblUnProcess.SetCaption(reply);
+}
+
 // Runs the family's parsers over the reply. What they read is taken only when the reply has
 // the family's shape and, for a frequency other than the one last taken, when the frequency
 // read before it was the same (rig/control/frequency_agreement.h); until then the reading
-// stays as it was, the mode of that reply held with its frequency (`held`). A reply of a
-// fixed-length family that had not the record's shape starts the quiet wait for the rest of it.
+// stays as it was, the mode of that reply held with its frequency (`held`), and the radio is
+// asked again at once (rig_confirm.cpp). A reply of a fixed-length family that had not the
+// record's shape starts the quiet wait for the rest of it.
 rig::ReplyTaken RigControlfrm::ParseRigReply(std::int64_t now, bool& held) {
   rig::RigReading reading{RigFrequency, RigMode, KenwoodVFO};
   rig::ReplyTaken taken = rig::ParseReply(Family(), RigReply, Requests(), PollAlternate, reading);
@@ -239,9 +258,12 @@ rig::ReplyTaken RigControlfrm::ParseRigReply(std::int64_t now, bool& held) {
     if (rig::FixedLengthRecords(Family())) CutRecord.Cut(now);
     return taken;
   }
-  held = taken.frequency && !Agreement.Agrees(reading.frequency, RigFrequency);
-  if (held) return {};
-  RigFrequency = reading.frequency;
+  held = taken.frequency && !Agreement.Agrees(reading.hertz, RigFrequency, Family().resolution);
+  if (held) {
+    held_ = std::move(reading);
+    return {};
+  }
+  RigFrequency = reading.hertz;
   RigMode = reading.mode;
   KenwoodVFO = reading.kenwood_vfo;
   return taken;
@@ -250,7 +272,7 @@ rig::ReplyTaken RigControlfrm::ParseRigReply(std::int64_t now, bool& held) {
 void RigControlfrm::TakeReading() {
   if (OptFreq.Value()) rig::ModeFromFrequency(RigFrequency, RigMode);
   if (Visible()) {
-    if (RigFrequency > 0) lblFreq.SetCaption(FrequencyText(RigFrequency));
+    if (RigFrequency > 0) lblFreq.SetCaption(LabelText(RigFrequency));
     lblMode.SetCaption(RigMode);
   }
   // Zero is no frequency: until one is read (a radio whose mode answers are read and its
@@ -269,7 +291,7 @@ void RigControlfrm::TellSilence(const char* notice, const char* reason) {
 // The radio's frequency is read again: the notice goes, and the frequency label shows it
 // again even while the window is hidden, so that it does not keep saying "No Response".
 void RigControlfrm::EndSilence() {
-  lblFreq.SetCaption(RigFrequency > 0 ? FrequencyText(RigFrequency) : "");
+  lblFreq.SetCaption(RigFrequency > 0 ? LabelText(RigFrequency) : "");
   App().State<Notices>().Set(kRigNoticeSource, "");
 }
 
@@ -279,6 +301,7 @@ void RigControlfrm::Form_Unload(int& Cancel) {
     port_->Write(rig::SpacedHexToBytes("00 00 00 00 80"));
   }
   tmrGetData.SetEnabled(false);
+  CancelConfirm();
   port_->Close();
   // The notices of its poll and its commands go with the window: the one opened next watches
   // the radio anew and tells only what it finds.

@@ -42,17 +42,21 @@ RigControlfrm::SetFailureTeller RigControlfrm::TellIn(forms::Label& label) {
 }
 
 void RigControlfrm::ChangeFrequency(float& frequency, const SetFailureTeller& tell) {
+  ChangeFrequency(rig::HertzOfSingle(frequency), tell);
+}
+
+void RigControlfrm::ChangeFrequency(rig::Hertz frequency, const SetFailureTeller& tell) {
   if (!tmrGetData.Enabled()) return;
   tmrGetData.SetEnabled(false);
+  CancelConfirm();  // its answer goes with the input below
   App().State<Notices>().Set(kRigCommandNoticeSource, "");
-  const float mhz = frequency;
   try {
     const auto& family = Family();
     if (RigName() != "Ten Tec Pegasus") {
       if (auto r = port_->DiscardInput(); !r) throw std::runtime_error(r.error);
     }
     RigReply.clear();
-    float lookup = mhz;
+    float lookup = rig::SingleMhz(frequency);
     std::string mode;
     ChangeMode(lookup, mode, tell);
     WaitForOutputBuffer();
@@ -60,11 +64,11 @@ void RigControlfrm::ChangeFrequency(float& frequency, const SetFailureTeller& te
     if (family.events_between_waits) App().DoEvents();
     if (family.second_wait_ms > 0) PauseMilliseconds(static_cast<float>(family.second_wait_ms));
     if (family.set_frequency == rig::FrequencyCommand::kPegasus) {
-      WritePegasusFile(mhz);
+      WritePegasusFile(frequency);
     } else {
-      SendBytes(rig::SetFrequencyCommand(family, mhz, Requests(), KenwoodVFO));
+      SendBytes(rig::SetFrequencyCommand(family, frequency, Requests(), KenwoodVFO));
     }
-    Agreement.Expect(mhz);  // the radio was sent there: its first read of it agrees
+    Agreement.Expect(frequency);  // the radio was sent there: its first read of it agrees
     WaitForOutputBuffer();
     tmrGetData.SetEnabled(true);
   } catch (const std::exception& error) {
@@ -118,12 +122,12 @@ bool RigControlfrm::ReadPegasusFile() {
   if (!io::ReadFile(io::ResolveNoCase(folder, "PEGASUS.OUT"), bytes, io::kSettingsFileMaxBytes).ok()) return false;
   rig::RigReading reading{RigFrequency, RigMode, KenwoodVFO};
   if (!rig::ParsePegasusOut(std::move(bytes), reading)) return false;
-  RigFrequency = reading.frequency;
+  RigFrequency = reading.hertz;
   RigMode = reading.mode;
   return true;
 }
 
-void RigControlfrm::WritePegasusFile(float frequency) {
+void RigControlfrm::WritePegasusFile(rig::Hertz frequency) {
   const auto folder = rig::PegasusFolder(App().Settings(), App().Environment());
   const io::FileResult written =
       io::WriteFileAtomic(io::ResolveNoCase(folder, "PEGASUS.IN"), rig::FormatPegasusIn(frequency, RigMode));

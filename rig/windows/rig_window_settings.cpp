@@ -101,6 +101,7 @@ void RigControlfrm::WireHandlers() {
   OptFreq.Click = [this] { OptFreq_Click(); };
   OptDont.Click = [this] { OptDont_Click(); };
   tmrGetData.Tick = [this] { tmrGetData_Timer(); };
+  tmrConfirm.Tick = [this] { tmrConfirm_Timer(); };
 }
 
 void RigControlfrm::Form_Load() {

@@ -8,41 +8,42 @@
 namespace ks {
 namespace {
 
-std::string BandOf(float mhz) {
-  const int i = BandIndexOfFrequency(mhz);
+std::string BandOf(rig::Hertz frequency) {
+  const int i = BandIndexOfFrequency(frequency);
   return i < 0 ? "none" : kBandCodes[i];
 }
 
-TEST(BandOfFrequency, RangeEdgesAreExclusiveSinglePrecisionBounds) {
+TEST(BandOfFrequency, RangeEdgesAreExclusiveAHundredHertzBeyondTheBand) {
   struct Case {
-    float mhz;
+    rig::Hertz frequency;
     const char* band;
   };
   const Case cases[] = {
-      {1.7999f, "none"},     {1.79991f, "160"},   {2.0f, "160"},     {2.0001f, "none"},
-      {3.4999f, "none"},     {3.5f, "80"},        {4.0001f, "none"}, {4.00009f, "80"},
-      {6.9999f, "none"},     {7.1f, "40"},        {7.3001f, "none"}, {10.12f, "none"},
-      {13.9999f, "none"},    {14.0f, "20"},       {14.35f, "20"},    {14.3501f, "none"},
-      {18.1f, "none"},       {21.45f, "15"},      {21.4501f, "none"}, {24.95f, "none"},
-      {27.9999f, "none"},    {28.0f, "10"},       {29.7f, "10"},     {29.7001f, "none"},
-      {49.9999f, "none"},    {50.125f, "6"},      {54.0001f, "none"}, {143.9999f, "none"},
-      {144.2f, "2"},         {148.0001f, "none"}, {10368.1f, "none"}, {0.5f, "none"},
-      {0.0f, "none"},        {-7.1f, "none"},
+      {1'799'900, "none"},   {1'799'910, "160"},   {2'000'000, "160"},       {2'000'100, "none"},
+      {3'499'900, "none"},   {3'500'000, "80"},    {4'000'100, "none"},      {4'000'090, "80"},
+      {6'999'900, "none"},   {7'100'000, "40"},    {7'300'100, "none"},      {10'120'000, "none"},
+      {13'999'900, "none"},  {14'000'000, "20"},   {14'350'000, "20"},       {14'350'100, "none"},
+      {14'350'099, "20"},    {18'100'000, "none"}, {21'450'000, "15"},       {21'450'100, "none"},
+      {24'950'000, "none"},  {27'999'900, "none"}, {28'000'000, "10"},       {29'700'000, "10"},
+      {29'700'100, "none"},  {49'999'900, "none"}, {50'125'000, "6"},        {54'000'100, "none"},
+      {143'999'900, "none"}, {144'200'000, "2"},   {148'000'100, "none"},    {10'368'100'000, "none"},
+      {500'000, "none"},     {0, "none"},          {-7'100'000, "none"},
   };
-  for (const Case& c : cases) EXPECT_EQ(BandOf(c.mhz), c.band) << c.mhz;
+  for (const Case& c : cases) EXPECT_EQ(BandOf(c.frequency), c.band) << c.frequency;
 }
 
 TEST(FrequencyText, ThreeDecimalsAndNoLeadingZero) {
   struct Case {
-    float mhz;
+    rig::Hertz frequency;
     const char* text;
   };
+  // To the kHz as the digits say, a half away from zero.
   const Case cases[] = {
-      {7.0f, "7.000"},        {14.025f, "14.025"}, {14.2f, "14.200"},       {0.5f, ".500"},
-      {10.12f, "10.120"},     {10368.1f, "10368.100"}, {3.5123456f, "3.512"}, {144.0005f, "144.001"},
-      {0.0f, ".000"},
+      {7'000'000, "7.000"},   {14'025'000, "14.025"},        {14'200'000, "14.200"}, {500'000, ".500"},
+      {10'120'000, "10.120"}, {10'368'100'000, "10368.100"}, {3'512'346, "3.512"},   {144'000'500, "144.001"},
+      {144'000'499, "144.000"}, {1'296'123'450, "1296.123"}, {0, ".000"},
   };
-  for (const Case& c : cases) EXPECT_EQ(FrequencyText(c.mhz), c.text) << c.mhz;
+  for (const Case& c : cases) EXPECT_EQ(FrequencyText(c.frequency), c.text) << c.frequency;
 }
 
 TEST(LabelCycles, BandAndModeWrapAroundAndIgnoreCase) {

@@ -180,26 +180,24 @@ TEST_F(BandModeTest, LabelsDoNothingForCodesOutsideTheCycles) {
 TEST_F(BandModeTest, PolledFrequencySwitchesBandOnlyWhenItDiffers) {
   struct Case {
     const char* band_before;
-    float mhz;
+    rig::Hertz frequency;
     const char* band_after;
     bool rewritten;
     const char* next_frequency;
   };
   const Case cases[] = {
-      {"20", 14.2f, "20", false, "14.200"},     {"20", 7.1f, "40", true, "7.100"},
-      {"20", 2.0001f, "20", false, "2.000"},    {"20", 1.7999f, "20", false, "1.800"},
-      {"20", 10.12f, "20", false, "10.120"},    {"20", 10368.1f, "20", false, "10368.100"},
-      {"20", 0.5f, "20", false, ".500"},        {"40", 144.2f, "2", true, "144.200"},
-      {"10", 28.0005f, "10", false, "28.001"},
+      {"20", 14'200'000, "20", false, "14.200"},  {"20", 7'100'000, "40", true, "7.100"},
+      {"20", 2'000'100, "20", false, "2.000"},    {"20", 1'799'900, "20", false, "1.800"},
+      {"20", 10'120'000, "20", false, "10.120"},  {"20", 10'368'100'000, "20", false, "10368.100"},
+      {"20", 500'000, "20", false, ".500"},       {"40", 144'200'000, "2", true, "144.200"},
+      {"10", 28'000'500, "10", false, "28.001"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.mhz);
+    SCOPED_TRACE(c.frequency);
     settings().CurrentBand = c.band_before;
     Outfrm& w = app().Get<Outfrm>();
     fs::remove(pref_file());
-    float polled = c.mhz;
-    app().Get<Form1>().BandFreqConversion(polled);
-    EXPECT_EQ(polled, c.mhz);
+    app().Get<Form1>().BandFreqConversion(c.frequency);
     EXPECT_EQ(settings().CurrentBand, c.band_after);
     if (c.rewritten) {
       EXPECT_EQ(w.Label24.Caption(), c.band_after);

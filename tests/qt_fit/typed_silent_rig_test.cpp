@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "logstore/log_store.h"
 #include "mainwin/main_window_state.h"
@@ -16,6 +17,7 @@
 #include "station/station_settings.h"
 #include "tests/qt_fit/fit_bench.h"
 #include "tests/qt_fit/typed_keys.h"
+#include "tests/rig/confirm_answer.h"
 #include "tests/rig/rig_settings_text.h"
 #include "tests/rig/simulated_radio.h"
 #include "tests/support/files.h"
@@ -39,15 +41,21 @@ class TypedSilentRig : public ::testing::Test {
     window().Show();
     radio.Serve();
     bench.headless().Advance(250);
-    PollCycle();  // the frequency read twice is taken
+    AnswerExchange();  // the radio, asked again at once, confirms the frequency, which is taken
+    PollCycle();
   }
   Outfrm& window() { return bench.app().Get<Outfrm>(); }
-  // The send tick, the radio's answer (if it gives one), the read tick.
+  // The send tick, the radio's answer (if it gives one), the read tick, and the answer to the
+  // exchange that confirms a new frequency read (the ticks keep their times).
   void PollCycle() {
-    bench.headless().Advance(250);
+    bench.headless().Advance(250 - std::exchange(into_tick_ms_, 0));
     radio.Serve();
     bench.headless().Advance(250);
+    AnswerExchange();
     keys.Settle();
+  }
+  void AnswerExchange() {
+    into_tick_ms_ += ks::testing::AnswerExchange(bench.headless(), bench.app().Get<RigControlfrm>(), radio);
   }
   std::string MessageShown() {
     return dynamic_cast<QLabel*>(bench.view().WidgetOf(window().lblDialog))->text().toStdString();
@@ -57,6 +65,7 @@ class TypedSilentRig : public ::testing::Test {
   FitBench bench;
   SimulatedRadio radio;
   TypedKeys keys{bench};
+  int into_tick_ms_ = 0;  // virtual time spent on an exchange since the last read tick
 };
 
 TEST_F(TypedSilentRig, AContactTypedAsTheRadioFallsSilentIsStoredWholeAndTheRadiosReturnIsTaken) {
@@ -89,7 +98,7 @@ TEST_F(TypedSilentRig, AContactTypedAsTheRadioFallsSilentIsStoredWholeAndTheRadi
   EXPECT_EQ(bench.headless().dialogs().message_boxes.size(), boxes);
   EXPECT_TRUE(NoticeShown()) << "the emptied line keeps the notice: " << MessageShown();
 
-  radio.silent = false;  // the radio is back, on 20 m: heard at once, its new band taken when read twice
+  radio.silent = false;  // the radio is back, on 20 m: heard at once, its new band taken once confirmed
   radio.hertz = 14250000;
   PollCycle();
   EXPECT_FALSE(NoticeShown()) << MessageShown();

@@ -26,6 +26,7 @@
 #include "tests/keying/keying_fixture.h"
 #include "tests/qt_fit/fit_bench.h"
 #include "tests/qt_fit/typed_keys.h"
+#include "tests/rig/confirm_answer.h"
 #include "tests/rig/rig_settings_text.h"
 #include "tests/rig/simulated_radio.h"
 #include "tests/support/files.h"
@@ -126,9 +127,8 @@ TEST_F(TypedTimerFailures, TheScanFindsTheRigsPortGoneWhileALimitIsTyped) {
   window().Show();  // its load starts polling: the request goes now, the reply is read 5 s on
   radio.Serve();
   bench.headless().Advance(5000);
-  bench.headless().Advance(5000);  // and read again 10 s on: the frequency read twice is taken
-  radio.Serve();
-  bench.headless().Advance(5000);
+  // The radio is asked again at once: the frequency it confirms is taken.
+  AnswerExchange(bench.headless(), bench.app().Get<RigControlfrm>(), radio);
   ASSERT_EQ(bench.app().State<StationSettings>().CurrentBand, "40");
   window().txtCall.SetFocus();
   keys.Settle();

@@ -4,7 +4,6 @@
 // frequency the radio did not report.
 #include <gtest/gtest.h>
 
-
 #include "logstore/log_store.h"
 #include "platform/vb/constants.h"
 #include "reports/adif_export.h"
@@ -28,19 +27,19 @@ TEST(YaesuRecordInTwoPieces, NeverMovesTheBandAndIsReadAgainOnceRecordsComeWhole
     RigBench bench(Kind::kYaesu);
     bench.WriteRigSettings("Yaesu", "00 00 00 00 03", "", 1, "F");  // a tick every 50 ms
     bench.radio.hertz = 7001420;
+    const std::int64_t poll_start = bench.headless().clock().TickMs();
     bench.Open();
     bench.radio.Serve();
     bench.headless().Advance(50);
-    bench.PollCycle(50);  // the first reading is taken when read twice
-    ASSERT_FLOAT_EQ(bench.rig().RigFrequency, 7.00142f) << split.name;
+    bench.AnswerExchange();  // the first reading is taken when read again
+    ASSERT_EQ(bench.rig().RigFrequency, 7'001'420) << split.name;
     ASSERT_EQ(bench.settings().CurrentBand, "40") << split.name;
     auto& next_frequency = bench.app().State<MainWindowState>().NextQSOFrequency;
 
-    const std::int64_t poll_start = bench.headless().clock().TickMs() - 150;
     TimedLink link(bench, poll_start, 50, [&](const std::string&) { return AnswerTiming{40, split.head, 70}; });
     int moved = 0;
     link.Run(3000, [&] {
-      if (bench.settings().CurrentBand != "40" || bench.rig().RigFrequency != 7.00142f || next_frequency != "7.001") {
+      if (bench.settings().CurrentBand != "40" || bench.rig().RigFrequency != 7'001'420 || next_frequency != "7.001") {
         ++moved;
       }
     });
@@ -50,7 +49,7 @@ TEST(YaesuRecordInTwoPieces, NeverMovesTheBandAndIsReadAgainOnceRecordsComeWhole
     link.Mend();
     bench.radio.hertz = 14250000;
     link.Run(2000);
-    EXPECT_FLOAT_EQ(bench.rig().RigFrequency, 14.25f) << split.name;
+    EXPECT_EQ(bench.rig().RigFrequency, 14'250'000) << split.name;
     EXPECT_EQ(bench.settings().CurrentBand, "20") << split.name;
   }
 }
@@ -116,13 +115,13 @@ TEST(PegasusFileRewritten, AHalfWrittenFileGivesNoReading) {
   WriteBytes(folder / "PEGASUS.OUT", text);
   bench.Open();
   bench.headless().Advance(250);
-  ASSERT_FLOAT_EQ(bench.rig().RigFrequency, 21.03f);
+  ASSERT_EQ(bench.rig().RigFrequency, 21'030'000);
   ASSERT_EQ(bench.settings().CurrentBand, "15");
   ASSERT_EQ(bench.settings().CurrentMode, "CW");
   for (size_t written = 0; written <= text.size(); ++written) {
     WriteBytes(folder / "PEGASUS.OUT", text.substr(0, written));
     bench.headless().Advance(500);  // a send tick and a read tick
-    EXPECT_FLOAT_EQ(bench.rig().RigFrequency, 21.03f) << text.substr(0, written);
+    EXPECT_EQ(bench.rig().RigFrequency, 21'030'000) << text.substr(0, written);
     EXPECT_EQ(bench.settings().CurrentBand, "15") << text.substr(0, written);
     EXPECT_EQ(bench.settings().CurrentMode, "CW") << text.substr(0, written);
   }
@@ -130,7 +129,7 @@ TEST(PegasusFileRewritten, AHalfWrittenFileGivesNoReading) {
   // before the mode's.
   WriteBytes(folder / "PEGASUS.OUT", "7.04\r\nUS");
   bench.headless().Advance(500);
-  EXPECT_FLOAT_EQ(bench.rig().RigFrequency, 7.04f);
+  EXPECT_EQ(bench.rig().RigFrequency, 7'040'000);
   EXPECT_EQ(bench.settings().CurrentBand, "40");
   EXPECT_EQ(bench.settings().CurrentMode, "CW");
 }

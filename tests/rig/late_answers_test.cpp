@@ -22,7 +22,7 @@ TEST(LateAnswers, EachFamilysRecordReadsWhole) {
     std::uint8_t alternate = 1;
     const auto taken = rig::ParseReply(rig::FindRigFamily(f.family), rig::HexToBytes(f.status), {}, alternate, reading);
     EXPECT_TRUE(taken.frequency) << f.family;
-    EXPECT_FLOAT_EQ(reading.frequency, 14.074f) << f.family;
+    EXPECT_EQ(reading.hertz, 14'074'000) << f.family;
     EXPECT_EQ(reading.mode, "CW") << f.family;
     EXPECT_TRUE(rig::FixedLengthRecords(rig::FindRigFamily(f.family))) << f.family;
   }

@@ -11,6 +11,7 @@
 
 #include "logstore/log_store.h"
 #include "platform/vb/constants.h"
+#include "rig/protocol/families.h"
 #include "tests/rig/late_poll.h"
 
 namespace ks::testing {
@@ -27,6 +28,14 @@ struct ReadPoll {
   ReadPoll(const FixedLengthFamily& f, const PollRate& rate) : poll(f) {
     poll.Poll(rate, [](const std::string&) { return AnswerTiming{}; });
     for (int tick = 0; tick < 100 && poll.NextFrequency().empty(); ++tick) poll.link->Run(rate.tick_ms);
+    // Confirmed between two ticks, the reading is followed by polls whose answers are on their
+    // way: the poll runs on to the read tick of its next frequency request.
+    const auto& family = rig::FindRigFamily(f.family);
+    const bool alternates = family.poll == rig::PollStyle::kAlternateHex;
+    RigControlfrm& rig = poll.bench.rig();
+    for (int tick = 0; tick < 4 && (rig.PollPhase != 0 || (alternates && rig.PollAlternate != 1)); ++tick) {
+      poll.link->Run(rate.tick_ms);
+    }
     EXPECT_EQ(poll.NextFrequency(), kNextFrequency) << f.family;
     poll.NextFrequency().clear();
   }

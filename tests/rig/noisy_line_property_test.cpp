@@ -1,13 +1,17 @@
 // Every family of the rig list polled over a line that is never clean: stray bytes (FE, FD,
 // ";", CR, digits, any value) at random moments, 0.2 to 2 a second, and answers up to 1.1 s
 // late in one to three pieces, while the radio moves among the bands and contacts are logged.
-// Never is a frequency held, shown or stored that the radio never had, and every move of the
-// radio is followed within two clean polls. RapidCheck draws the scripts; a failure is shrunk
-// to its quiet cycles and printed with the seed. KEYSTONE_SOAK_POLLS sets the polls of each
-// family (scripts/soak-rig.sh); the test command runs a bounded share.
+// When a read differs and the poll asks the radio again at once, that answer's moment is
+// drawn too (on time, late past the exchange into the poll's next read, in two pieces), and
+// stray bytes fall into the exchange. Never is a frequency held, shown or stored that the
+// radio never had, and every move of the radio is followed once a clean read has been
+// confirmed by a clean exchange, and within two clean polls. RapidCheck draws the scripts; a
+// failure is shrunk to its quiet cycles and printed with the seed. KEYSTONE_SOAK_POLLS sets
+// the polls of each family (scripts/soak-rig.sh); the test command runs a bounded share.
 #include <gtest/gtest.h>
 #include <rapidcheck.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -17,67 +21,11 @@
 
 #include "rig/protocol/hex.h"
 #include "tests/rig/noisy_line.h"
+#include "tests/rig/radio_families.h"
 
 namespace ks::testing {
 namespace {
 
-using Kind = SimulatedRadio::Kind;
-
-const NoisyFamily kNoisyFamilies[] = {
-    {"None", Kind::kKenwood, "", "", false},
-    {"Elecraft", Kind::kKenwood, "FA;", "MD;", true},
-    {"Icom", Kind::kIcom, "FE FE 64 E0 03 FD", "FE FE 64 E0 04 FD", true},
-    {"Icom 735", Kind::kIcom, "FE FE 04 E0 03 FD", "FE FE 04 E0 04 FD", true},
-    {"Kenwood", Kind::kKenwood, "FA;", "MD;", true},
-    {"Kenwood 2", Kind::kKenwood, "IF;", "", true},
-    {"Ten Tec Omni VI", Kind::kIcom, "FE FE 04 E0 03 FD", "FE FE 04 E0 04 FD", true},
-    {"Ten Tec Orion", Kind::kOrion, "?AF", "?RMM", true},
-    {"Ten Tec Fnt Pnl", Kind::kTenTecPanel, "3F 41 0D", "3F 4D 0D", true},
-    {"Ten Tec Pegasus", Kind::kKenwood, "", "", false},
-    {"Yaesu", Kind::kYaesu, "00 00 00 00 03", "", true},
-    {"Yaesu 757 GX II", Kind::kYaesu, "00 00 00 00 10", "", true},
-    {"Yaesu 890", Kind::kYaesu, "00 00 00 02 10", "", true},
-    {"Yaesu 920", Kind::kYaesu, "00 00 00 02 10", "", true},
-    {"Yaesu 990", Kind::kYaesu, "00 00 00 02 10", "", true},
-    {"Yaesu 1000 D", Kind::kYaesu, "00 00 00 02 10", "", true},
-    {"Yaesu 1000", Kind::kYaesu, "00 00 00 02 10", "", true},
-    {"Yaesu FTdx9000", Kind::kKenwood, "FA;", "MD0;", true},
-    {"Other", Kind::kKenwood, "FA;", "MD;", false},
-};
-
-// A status record of the later Yaesu models: `length` bytes of 22, the frequency as `count`
-// hex digits from the 1-based digit `first` (in units of `per_mhz`), the mode digit (CW) in
-// the low half of byte 8.
-std::string StatusRecord(size_t length, size_t first, size_t count, long long units, char cw) {
-  std::string digits(2 * length, '2');
-  static const char* kHex = "0123456789ABCDEF";
-  for (size_t i = 0; i < count; ++i) digits[first - 1 + count - 1 - i] = kHex[(units >> (4 * i)) & 0xF];
-  digits[15] = cw;
-  return rig::HexToBytes(digits);
-}
-
-// The 757 GX II's record: 75 bytes, the frequency in tens of hertz packed decimal in bytes 6
-// to 9, least significant first, the mode (02, CW) in byte 10.
-std::string Yaesu757Record(long long hertz) {
-  char digits[24];
-  std::snprintf(digits, sizeof digits, "%08lld", hertz / 10);
-  const std::string d(digits);
-  std::string hex = std::string(10, '2') + d.substr(6, 2) + d.substr(4, 2) + d.substr(2, 2) + d.substr(0, 2) + "02";
-  hex += std::string(150 - hex.size(), '2');
-  return rig::HexToBytes(hex);
-}
-
-void SetUpRadio(const std::string& family, SimulatedRadio& radio) {
-  if (family == "Yaesu FTdx9000") radio.fa_digits = 8;
-  if (family == "Icom 735") radio.icom_frequency_bytes = 4;
-  if (family == "Yaesu 757 GX II") radio.yaesu_status_of = Yaesu757Record;
-  if (family == "Yaesu 890") radio.yaesu_status_of = [](long long hz) { return StatusRecord(19, 5, 6, hz / 10, '2'); };
-  if (family == "Yaesu 920") radio.yaesu_status_of = [](long long hz) { return StatusRecord(28, 3, 8, hz, '1'); };
-  if (family == "Yaesu 990" || family == "Yaesu 1000 D") {
-    radio.yaesu_status_of = [](long long hz) { return StatusRecord(16, 3, 6, hz / 10, '2'); };
-  }
-  if (family == "Yaesu 1000") radio.yaesu_status_of = [](long long hz) { return StatusRecord(16, 4, 6, hz / 10, '2'); };
-}
 
 struct Rate {
   const char* letter;
@@ -148,6 +96,22 @@ rc::Gen<CycleScript> Cycle(int cycle_ms, int strays_per_10s, int late_percent, f
       const int kind = *rc::gen::inRange(0, 6);
       c.strays.push_back({at, StrayByte(kind, *rc::gen::inRange(0, 10), *rc::gen::inRange(0, 256))});
     }
+    // When the poll asks again in this cycle: its answer on time or late (at times past the
+    // end of the exchange), whole or in two pieces, and stray bytes in the first moments after
+    // the request.
+    if (*rc::gen::inRange(0, 100) >= 100 - late_percent) {
+      c.again_late_ms = *rc::gen::inRange(0, static_cast<int>(rig::ConfirmExchange::kLongestMs) + 200 + 1);
+      c.again_pieces = *rc::gen::inRange(1, 3);
+      c.again_cut = *rc::gen::inRange(0, 1001);
+    }
+    if (*rc::gen::inRange(0, 100) >= 70) {
+      const int again_count = *rc::gen::inRange(1, 3);
+      for (int i = 0; i < again_count; ++i) {
+        const int at = *rc::gen::inRange(0, 121);
+        const int kind = *rc::gen::inRange(0, 6);
+        c.again_strays.push_back({at, StrayByte(kind, *rc::gen::inRange(0, 10), *rc::gen::inRange(0, 256))});
+      }
+    }
     return c;
   });
 }
@@ -177,8 +141,8 @@ TEST_P(NoisyRigLine, HoldsOnlyTheRadiosFrequenciesAndFollowsItsMoves) {
   // Each family draws scripts of its own from the run's seed (RC_PARAMS="seed=..." repeats them).
   const std::uint64_t seed = params.seed;
   for (const char* c = f.family; *c != '\0'; ++c) params.seed = (params.seed ^ static_cast<unsigned char>(*c)) * 1099511628211ULL;
-  const float highest = rig::FindRigFamily(f.family).highest_mhz;
-  long followed = 0, clean = 0, contacts = 0;
+  const float highest = rig::SingleMhz(rig::FindRigFamily(f.family).highest);
+  long followed = 0, clean = 0, contacts = 0, exchanges = 0;
   rc::detail::TestMetadata metadata;
   metadata.id = metadata.description = f.family;
   const auto result = rc::detail::checkTestable(
@@ -200,6 +164,7 @@ TEST_P(NoisyRigLine, HoldsOnlyTheRadiosFrequenciesAndFollowsItsMoves) {
         followed += v.moves_followed;
         clean += v.clean_polls;
         contacts += v.contacts;
+        exchanges += v.exchanges;
         if (!v.fault.empty()) {
           const std::vector<CycleScript> prefix(script.begin(), script.begin() + v.cycle + 1);
           RC_FAIL(std::string(f.family) + " polled every " + std::to_string(2 * rate.tick_ms) + " ms from " +
@@ -216,18 +181,12 @@ TEST_P(NoisyRigLine, HoldsOnlyTheRadiosFrequenciesAndFollowsItsMoves) {
   }
   RecordProperty("moves_followed", static_cast<int>(followed));
   if (f.reads_frequency) {
-    std::cout << f.family << ": " << params.maxSuccess * per_script << " polls, " << clean << " clean frequency polls, " << followed
-              << " moves followed, " << contacts << " contacts\n";
+    std::cout << f.family << ": " << params.maxSuccess * per_script << " polls, " << clean << " clean frequency polls, "
+              << exchanges << " asked again, " << followed << " moves followed, " << contacts << " contacts\n";
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryFamily, NoisyRigLine, ::testing::ValuesIn(kNoisyFamilies),
-                         [](const ::testing::TestParamInfo<NoisyFamily>& info) {
-                           std::string name;
-                           for (const char* c = info.param.family; *c != '\0'; ++c)
-                             if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(EveryFamily, NoisyRigLine, ::testing::ValuesIn(kNoisyFamilies), FamilyTestName);
 
 }  // namespace
 }  // namespace ks::testing

@@ -27,22 +27,19 @@ class KenwoodPoll : public ::testing::Test {
 
 TEST_F(KenwoodPoll, MainWindowFollowsTheRadioAndALoggedContactTakesItsFrequency) {
   OpenAndAnswer();
-  EXPECT_EQ(bench.radio.received, "FA;MD;FA;MD;");
+  EXPECT_EQ(bench.radio.received, "FA;MD;FA;FA;MD;");  // the poll's requests, the frequency asked again, the poll's
   EXPECT_EQ(bench.settings().CurrentBand, "40");
   EXPECT_EQ(bench.settings().CurrentMode, "CW");
   EXPECT_EQ(bench.app().State<MainWindowState>().NextQSOFrequency, "7.040");
   EXPECT_TRUE(bench.rig().tmrGetData.Enabled());
   EXPECT_EQ(bench.rig().tmrGetData.Interval(), 250);
 
-  bench.radio.hertz = 14250000;  // the operator turns to 20 m phone: taken when read twice
+  bench.radio.hertz = 14250000;  // the operator turns to 20 m phone: read, asked again, taken
   bench.radio.kenwood_mode = 2;
-  bench.PollCycle();
-  EXPECT_EQ(bench.settings().CurrentBand, "40");
-  EXPECT_EQ(bench.settings().CurrentMode, "CW");
   bench.PollCycle();
   EXPECT_EQ(bench.settings().CurrentBand, "20");
   EXPECT_EQ(bench.settings().CurrentMode, "PH");
-  EXPECT_FLOAT_EQ(bench.rig().RigFrequency, 14.25f);
+  EXPECT_EQ(bench.rig().RigFrequency, 14'250'000);
   EXPECT_EQ(bench.app().State<MainWindowState>().NextQSOFrequency, "14.250");
 }
 
@@ -63,7 +60,7 @@ TEST_F(KenwoodPoll, ASilentRadioChangesNothingAndThePollGoesOn) {
   for (int i = 0; i < 5; ++i) bench.PollCycle();
   EXPECT_EQ(bench.settings().CurrentBand, "40");
   EXPECT_TRUE(bench.rig().tmrGetData.Enabled());
-  EXPECT_EQ(bench.radio.received, "FA;MD;FA;MD;FA;MD;FA;MD;FA;MD;FA;MD;FA;MD;");
+  EXPECT_EQ(bench.radio.received, "FA;MD;FA;FA;MD;FA;MD;FA;MD;FA;MD;FA;MD;FA;MD;");
 }
 
 TEST_F(KenwoodPoll, GarbageFromTheRadioChangesNothing) {
@@ -101,16 +98,15 @@ TEST_F(KenwoodPoll, ASilentRadioIsToldWhereTheOperatorLooksAndItsAnswersAreTaken
   EXPECT_TRUE(bench.rig().tmrGetData.Enabled());
   EXPECT_EQ(bench.settings().CurrentBand, "40");
 
-  bench.radio.silent = false;  // back, and on 20 m phone: heard at once, its move taken when read twice
+  bench.radio.silent = false;  // back, and on 20 m phone: heard at once, its move taken once asked again
   bench.radio.hertz = 14250000;
   bench.radio.kenwood_mode = 2;
   bench.PollCycle();
   EXPECT_FALSE(NoticeShown(bench));
-  EXPECT_EQ(bench.settings().CurrentBand, "40");
-  bench.PollCycle();
   EXPECT_EQ(bench.settings().CurrentBand, "20");
   EXPECT_EQ(bench.settings().CurrentMode, "PH");
   EXPECT_EQ(bench.rig().lblFreq.Caption(), "14.25000");
+  bench.PollCycle();  // the last answer, at a read tick
 
   bench.radio.silent = true;  // a later silence is told again
   for (int i = 0; i < 10; ++i) bench.PollCycle();
@@ -159,8 +155,13 @@ TEST_P(Silence, IsToldOnlyForFrequencyRequestsThatWentUnanswered) {
   bench.Open();
   bench.radio.Serve(100);
   bench.headless().Advance(c.tick_ms);
-  // Read twice, the frequency is taken (the mode is asked between for the alternating families).
-  for (int cycle = 0; cycle < 3 && bench.rig().RigFrequency == 0; ++cycle) bench.PollCycle(c.tick_ms, 100);
+  bench.AnswerExchange(100);  // read, asked again at once and read again: the frequency is taken
+  // The last frequency answer is one a read tick took (after the mode, for the families that
+  // alternate).
+  const auto poll = rig::FindRigFamily(c.family).poll;
+  const bool alternates = poll == rig::PollStyle::kAlternateHex || poll == rig::PollStyle::kAlternateText;
+  do bench.PollCycle(c.tick_ms, 100);
+  while (alternates && bench.rig().PollAlternate != 1);
   const size_t boxes = bench.dialogs().message_boxes.size();
   if (c.noise != nullptr) {
     bench.radio.line_noise = c.noise;
@@ -245,7 +246,7 @@ TEST_P(NoisyRadio, LeavesFrequencyAndModeAlone) {
   bench.radio.hertz = 7040000;
   bench.OpenAndAnswer();
   for (int i = 0; i < 2; ++i) bench.PollCycle();
-  ASSERT_FLOAT_EQ(bench.rig().RigFrequency, 7.04f);
+  ASSERT_EQ(bench.rig().RigFrequency, 7'040'000);
   ASSERT_EQ(bench.settings().CurrentBand, "40");
   const std::string mode = bench.settings().CurrentMode;
 
@@ -254,13 +255,13 @@ TEST_P(NoisyRadio, LeavesFrequencyAndModeAlone) {
   bench.radio.kenwood_mode = 2;
   bench.radio.orion_mode = 0;
   for (int i = 0; i < 4; ++i) bench.PollCycle();
-  EXPECT_FLOAT_EQ(bench.rig().RigFrequency, 7.04f);
+  EXPECT_EQ(bench.rig().RigFrequency, 7'040'000);
   EXPECT_EQ(bench.settings().CurrentBand, "40");
   EXPECT_EQ(bench.settings().CurrentMode, mode);
 
   bench.radio.line_noise = nullptr;
   for (int i = 0; i < 4; ++i) bench.PollCycle();
-  EXPECT_FLOAT_EQ(bench.rig().RigFrequency, 21.3f);
+  EXPECT_EQ(bench.rig().RigFrequency, 21'300'000);
   EXPECT_EQ(bench.settings().CurrentBand, "15");
 }
 
@@ -320,12 +321,13 @@ TEST(RigPort, IcomEchoesAreSkippedAndTheRequestsAlternate) {
   RigBench bench(Kind::kIcom);
   bench.WriteRigSettings("Icom", "FE FE 64 E0 03 FD", "FE FE 64 E0 04 FD");
   bench.radio.hertz = 3550000;
-  bench.OpenAndAnswer();  // the frequency, then the mode
-  bench.PollCycle();      // the frequency again: taken
-  EXPECT_FLOAT_EQ(bench.rig().RigFrequency, 3.55f);
+  bench.OpenAndAnswer();
+  EXPECT_EQ(bench.rig().RigFrequency, 3'550'000);
   EXPECT_EQ(bench.settings().CurrentBand, "80");
-  bench.headless().Advance(250);
-  EXPECT_EQ(rig::HexDump(bench.radio.line().ReadAtLeast(6)), "FE FE 64 E0 04 FD ");
+  // The frequency, the frequency asked again (no turn of the poll), the mode.
+  EXPECT_EQ(rig::HexDump(bench.radio.received), "FE FE 64 E0 03 FD FE FE 64 E0 03 FD FE FE 64 E0 04 FD ");
+  bench.PollCycle();
+  EXPECT_EQ(rig::HexDump(bench.radio.received.substr(12)), "FE FE 64 E0 04 FD FE FE 64 E0 03 FD ");
 }
 
 // A Yaesu slower than the poll: of each record only the head comes before the read tick, the
@@ -337,17 +339,17 @@ TEST(RigPort, ASlowYaesusLateTailIsDroppedBeforeTheNextRequest) {
   bench.WriteRigSettings("Yaesu", "00 00 00 00 03", "");
   bench.radio.hertz = 14250000;
   bench.OpenAndAnswer();
-  ASSERT_FLOAT_EQ(bench.rig().RigFrequency, 14.25f);
+  ASSERT_EQ(bench.rig().RigFrequency, 14'250'000);
   bench.radio.hertz = 7040000;
   bench.radio.answer_in_time = 3;
   for (int i = 0; i < 4; ++i) {
     bench.PollCycle();
     bench.radio.SendLate();
-    EXPECT_FLOAT_EQ(bench.rig().RigFrequency, 14.25f) << "cycle " << i;
+    EXPECT_EQ(bench.rig().RigFrequency, 14'250'000) << "cycle " << i;
   }
   bench.radio.answer_in_time = 0;
   for (int i = 0; i < 4; ++i) bench.PollCycle();
-  EXPECT_FLOAT_EQ(bench.rig().RigFrequency, 7.04f);
+  EXPECT_EQ(bench.rig().RigFrequency, 7'040'000);
   EXPECT_EQ(bench.settings().CurrentBand, "40");
 }
 
@@ -357,7 +359,7 @@ TEST(RigPort, PegasusIsReadFromItsFolderOnEveryReadTick) {
   WriteBytes(folder / "PEGASUS.OUT", "21.3,\"USB\"\r\n");
   bench.Open();
   bench.headless().Advance(250);
-  EXPECT_FLOAT_EQ(bench.rig().RigFrequency, 21.3f);
+  EXPECT_EQ(bench.rig().RigFrequency, 21'300'000);
   EXPECT_EQ(bench.rig().RigMode, "PH");
   EXPECT_EQ(bench.settings().CurrentBand, "15");
   EXPECT_FALSE(bench.rig().comComm1().IsOpen());

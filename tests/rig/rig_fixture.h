@@ -1,12 +1,14 @@
 #pragma once
 // The main window of a station whose radio is on a pseudo-terminal named as port 1.
 #include <filesystem>
+#include <utility>
 
 #include "mainwin/main_window_state.h"
 #include "platform/io/settings_store.h"
 #include "rig/windows/RigControlfrm.h"
 #include "rig/windows/frmFrequencyTest.h"
 #include "tests/mainwin/main_window_fixture.h"
+#include "tests/rig/confirm_answer.h"
 #include "tests/rig/rig_settings_text.h"
 #include "tests/rig/simulated_radio.h"
 
@@ -39,24 +41,35 @@ class RigBench : public MainWindowBench {
   }
 
   // The main window loads (its start of polling sends the first requests at once), the radio
-  // answers, and the read tick reads the answer; a second poll cycle reads it again, and the
-  // frequency, read twice alike, is taken.
+  // answers, and the read tick reads the answer; the radio is asked again at once, answers
+  // again, and the frequency, read twice alike, is taken. A poll cycle follows, so that the
+  // last answer is one a read tick took.
   void OpenAndAnswer() {
     Open();
     radio.Serve();
     headless().Advance(250);
+    AnswerExchange();
     PollCycle();
   }
 
   // One poll cycle of ticks `tick_ms` apart: the send tick, the radio's answer (when the
-  // request comes within `serve_ms`), the read tick.
+  // request comes within `serve_ms`), the read tick, and, when that read asked the radio
+  // again, its answer and the exchange's checks that read it.
   void PollCycle(int tick_ms = 250, int serve_ms = 500) {
-    headless().Advance(tick_ms);
+    headless().Advance(tick_ms - std::exchange(into_tick_ms_, 0));
     radio.Serve(serve_ms);
     headless().Advance(tick_ms);
+    AnswerExchange(serve_ms);
   }
 
+  // The radio answers the exchange that confirms the last read, if one is under way
+  // (tests/rig/confirm_answer.h). The next poll cycle's ticks keep their times.
+  void AnswerExchange(int serve_ms = 500) { into_tick_ms_ += ks::testing::AnswerExchange(headless(), rig(), radio, serve_ms); }
+
   SimulatedRadio radio;
+
+ private:
+  int into_tick_ms_ = 0;  // virtual time spent on an exchange since the last read tick
 };
 
 }  // namespace ks::testing

@@ -81,6 +81,7 @@ TEST(RigNotices, TheWindowOpenedAgainShowsNoStaleNotice) {
   bench.rig().Command1.Press();  // "Test"
   bench.radio.Serve();
   bench.headless().Advance(250);
+  bench.AnswerExchange();
   for (int i = 0; i < 4; ++i) bench.PollCycle();
   EXPECT_EQ(bench.settings().CurrentBand, "20");
   EXPECT_FALSE(Shown(bench, RigControlfrm::kSilenceNotice)) << bench.Open().lblDialog.Caption();

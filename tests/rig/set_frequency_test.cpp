@@ -76,7 +76,7 @@ TEST(OrionSetFrequency, TunedBelowTenMegahertzTheNextContactIsStoredThere) {
   bench.WriteRigSettings("Ten Tec Orion", "?AF", "?RMM");
   bench.radio.hertz = 14074000;
   bench.OpenAndAnswer();
-  EXPECT_FLOAT_EQ(bench.rig().RigFrequency, 14.074f);
+  EXPECT_EQ(bench.rig().RigFrequency, 14'074'000);
   ASSERT_EQ(bench.settings().CurrentBand, "20");
   const std::size_t before = bench.radio.received.size();
   frmRigTune& tune = bench.app().Get<frmRigTune>();
@@ -86,7 +86,7 @@ TEST(OrionSetFrequency, TunedBelowTenMegahertzTheNextContactIsStoredThere) {
   EXPECT_EQ(bench.radio.received.substr(before), "*AF7040000\r");
   EXPECT_EQ(bench.radio.hertz, 7040000);
   bench.PollCycle();
-  EXPECT_FLOAT_EQ(bench.rig().RigFrequency, 7.04f);
+  EXPECT_EQ(bench.rig().RigFrequency, 7'040'000);
   EXPECT_EQ(bench.settings().CurrentBand, "40");
 
   MainWindow& w = bench.Open();

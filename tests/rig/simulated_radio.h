@@ -3,7 +3,8 @@
 // as the real one does: Kenwood and Elecraft text commands (FA, MD, IF; the FTdx9000's FA
 // with eight digits and MD0), Icom CI-V frames (four frequency bytes for the 735),
 // the Yaesu five-byte commands (the status record of the later models is set by the test),
-// the Ten Tec front panel's ?A and ?M and the Orion's text commands (?AF, ?RMM, *AF). The test
+// the Ten Tec front panel's ?A and ?M and the Orion's text commands (?AF, ?RMM, *AF). It
+// goes where each family's set-frequency command sends it (a Yaesu counts in tens of hertz). The test
 // calls Serve() when the radio has time to answer (between a poll's send tick and its read
 // tick); Serve waits for bytes with a deadline, never by sleeping. A radio may be silent, its
 // answers may pass through line noise on their way, or it may be slow: only the head of each
@@ -91,7 +92,8 @@ class SimulatedRadio {
         Send("IF" + std::string(digits) + std::string(16, '0') + std::to_string(kenwood_mode) + "0" +
              std::string(6, '0') + ";");
       }
-      if (command.size() == 13 && command.rfind("FA", 0) == 0) hertz = std::stoll(command.substr(2));
+      const bool set_vfo = command.rfind("FA", 0) == 0 || command.rfind("FB", 0) == 0;
+      if (set_vfo && (command.size() == 13 || command.size() == 10)) hertz = std::stoll(command.substr(2));
       if (command.size() == 3 && command.rfind("MD", 0) == 0) kenwood_mode = command[2] - '0';
     }
   }
@@ -102,6 +104,12 @@ class SimulatedRadio {
       const std::string frame = pending_.substr(0, end + 1);
       pending_.erase(0, end + 1);
       Send(frame);
+      // Set frequency: ten digits of hertz packed least significant byte first.
+      if (frame.size() == 11 && frame[4] == '\x05') {
+        std::string digits;
+        for (int i = 9; i >= 5; --i) digits += rig::BytesToHexDigits(frame.substr(static_cast<size_t>(i), 1));
+        hertz = std::stoll(digits);
+      }
       if (frame.size() == 6 && frame[4] == '\x03') {
         // The hertz in packed decimal (five bytes, four for the 735), least significant first.
         char digits[24];
@@ -123,6 +131,13 @@ class SimulatedRadio {
         std::snprintf(digits, sizeof digits, "%08lld", hertz / 10);
         Send(rig::HexToBytes(std::string(digits) + "02"));
       }
+      // Set frequency: eight digits of tens of hertz packed, most significant byte first (01)
+      // or least (0A).
+      if (command[4] == '\x01' || command[4] == '\x0A') {
+        std::string bytes = command.substr(0, 4);
+        if (command[4] == '\x0A') bytes = {bytes[3], bytes[2], bytes[1], bytes[0]};
+        hertz = 10 * std::stoll(rig::BytesToHexDigits(bytes));
+      }
       if (command[4] == '\x10' && yaesu_status_of) Send(yaesu_status_of(hertz));
       if (command[4] == '\x10' && !yaesu_status_of && !yaesu_status.empty()) Send(yaesu_status);
     }
@@ -140,6 +155,11 @@ class SimulatedRadio {
         Send(answer + "\r");
       }
       if (command == "?M") Send("M33\r");
+      // Set frequency: "*A", the hertz in four bytes most significant first.
+      if (command.size() == 6 && command.rfind("*A", 0) == 0) {
+        hertz = 0;
+        for (size_t i = 2; i < 6; ++i) hertz = hertz * 256 + static_cast<unsigned char>(command[i]);
+      }
     }
   }
 

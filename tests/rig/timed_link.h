@@ -4,8 +4,9 @@
 // starts `delay_ms` after its request came, or when the answer before it has ended (the radio
 // answers in turn), and goes in two pieces, the first `head` bytes and the rest `gap_ms` later.
 // Run() moves virtual time from one event to the next (a poll tick, a piece that is due) and
-// lets the radio take each request at the tick that wrote it, so every piece lands at exactly
-// its time, before or after a tick, whatever the machine's speed. The line may also carry
+// lets the radio take each request at the tick that wrote it (the poll's, or the one that asks
+// the radio again after a read), so every piece lands at exactly its time, before or after a
+// tick, whatever the machine's speed. The line may also carry
 // noise: a stray byte at a steady period, whether the radio answers or not.
 #include <algorithm>
 #include <cstdint>
@@ -57,8 +58,15 @@ class TimedLink {
       std::int64_t next = std::min(end, NextTick());
       if (!due_.empty()) next = std::min(next, due_.begin()->first);
       if (stray_every_ms_ > 0) next = std::min(next, next_stray_ms_);
+      RigControlfrm& rig = bench_.rig();
+      // Each check of an exchange that asks the radio again is an event: it may ask.
+      if (rig.Confirm.Busy()) next = std::min(next, Now() + rig::ConfirmExchange::kCheckMs);
+      const std::uint8_t phase = rig.PollPhase;
+      const bool asking = rig.Confirm.Asking();
       bench_.headless().Advance(next - Now());
-      bench_.radio.Serve(0);
+      // A request went out: the radio waits for it, however long the pty takes to hand it over.
+      const bool asked = (phase == 0 && rig.PollPhase != 0 && !rig.CutRecord.Busy()) || (!asking && rig.Confirm.Asking());
+      bench_.radio.Serve(asked ? 200 : 0);
       for (auto it = due_.begin(); it != due_.end() && it->first <= Now(); it = due_.erase(it)) {
         bench_.radio.line().Write(it->second);
       }

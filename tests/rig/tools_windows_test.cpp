@@ -93,6 +93,22 @@ TEST_F(Tune, ScanStepsUpWrapsAtTheTopAndAnyKeyStopsIt) {
   EXPECT_EQ(w.txtFreq.Text(), "7.");
 }
 
+// Above 100 MHz a Single's seven digits hold no 10 Hz step: the scan counts in hertz.
+TEST_F(Tune, ScanStepsTenHertzOnTwoMetres) {
+  auto& w = tune();
+  w.txtFrom.SetText("146");
+  w.txtTo.SetText("146.0001");
+  w.chkScan.SetValue(1);
+  std::vector<std::string> sets;
+  for (int i = 0; i < 20 && sets.size() < 2; ++i) {
+    bench.headless().Advance(299);
+    const std::string bytes = bench.radio.line().ReadAvailable();
+    for (size_t at = 0; (at = bytes.find("FA0", at)) != std::string::npos; at += 14) sets.push_back(bytes.substr(at, 14));
+  }
+  EXPECT_EQ(sets, (std::vector<std::string>{"FA00146000010;", "FA00146000020;"}));
+  EXPECT_EQ(w.txtFreq.Text(), "146.00002");
+}
+
 // The rig's port fails while the scan runs (the radio is unplugged). Whichever meets it
 // first, the scan's own frequency or the poll, no message box opens (the scan runs from a
 // timer, under whatever the operator types), the scan stops where it was and says why in

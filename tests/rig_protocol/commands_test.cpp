@@ -16,45 +16,49 @@ const RigRequests kFTdx{"FA;", "MD0;"};
 struct FrequencyCase {
   const char* family;
   RigRequests requests;
-  float mhz;
+  Hertz hertz;
   std::string bytes;
   std::uint8_t vfo = 0;
 };
 
 TEST(SetFrequency, EachFamilySendsItsCommand) {
   const std::vector<FrequencyCase> cases = {
-      {"Kenwood", kKenwood, 14.25f, "FA00014250000;"},
-      {"Kenwood", {"FB;", ""}, 7.2f, "FB00007200000;"},
-      {"Kenwood 2", {"IF;", ""}, 14.25f, "FA00014250000;", 0},
-      {"Kenwood 2", {"IF;", ""}, 14.25f, "FB00014250000;", 1},
-      {"Elecraft", {"", ""}, 14.25f, "FA00014250000;"},
-      {"Yaesu FTdx9000", kFTdx, 14.25f, "FA14250000;"},
-      {"Yaesu FTdx9000", kFTdx, 144.125f, "FA144125000;"},
-      {"Icom", kIcom, 14.25f, Hex("FE FE 64 E0 05 00 00 25 14 00 FD")},
-      {"Icom 735", kIcom, 7.04f, Hex("FE FE 64 E0 05 00 00 04 07 00 FD")},
-      {"Ten Tec Omni VI", {"FE FE 04 E0 03 FD", ""}, 3.5f, Hex("FE FE 04 E0 05 00 00 50 03 00 FD")},
-      {"Icom", {"FE FE", ""}, 14.25f, ""},  // no address to send to
-      {"Yaesu", {}, 14.25f, Hex("01 42 50 00 01")},
-      {"Yaesu", {}, 144.3f, Hex("14 43 00 00 01")},
-      {"Yaesu", {}, 0.5f, Hex("00 05 00 00 01")},
-      {"Yaesu 890", {}, 14.25f, Hex("00 50 42 01 0A")},
-      {"Yaesu 990", {}, 14.25f, Hex("00 50 42 01 0A")},
-      {"Yaesu 1000 D", {}, 14.25f, Hex("00 50 42 01 0A")},
-      {"Yaesu 1000", {}, 14.25f, Hex("00 50 42 01 0A")},
-      {"Yaesu 757 GX II", {}, 14.25f, Hex("00 50 42 01 0A")},
-      {"Ten Tec Fnt Pnl", {}, 14.25f, Hex("2A 41 00 D9 70 10 0D")},
-      {"Ten Tec Orion", {}, 14.25f, "*AF14250000\r"},
-      {"Ten Tec Orion", {}, 7.0235f, "*AF7023500\r"},
-      {"Ten Tec Orion", {}, 0.1f, "*AF100000\r"},
-      {"Ten Tec Pegasus", {}, 14.25f, ""},
-      {"Other", {}, 14.25f, ""},
-      {"None", {}, 14.25f, ""},
-      {"Kenwood", kKenwood, -1.0f, "FA00000000000;"},
-      {"Kenwood", kKenwood, 3.4e38f, "FA999999999999999;"},
+      {"Kenwood", kKenwood, 14'250'000, "FA00014250000;"},
+      {"Kenwood", {"FB;", ""}, 7'200'000, "FB00007200000;"},
+      {"Kenwood 2", {"IF;", ""}, 14'250'000, "FA00014250000;", 0},
+      {"Kenwood 2", {"IF;", ""}, 14'250'000, "FB00014250000;", 1},
+      {"Elecraft", {"", ""}, 14'250'000, "FA00014250000;"},
+      {"Yaesu FTdx9000", kFTdx, 14'250'000, "FA14250000;"},
+      {"Yaesu FTdx9000", kFTdx, 144'125'000, "FA144125000;"},
+      {"Icom", kIcom, 14'250'000, Hex("FE FE 64 E0 05 00 00 25 14 00 FD")},
+      {"Icom 735", kIcom, 7'040'000, Hex("FE FE 64 E0 05 00 00 04 07 00 FD")},
+      {"Ten Tec Omni VI", {"FE FE 04 E0 03 FD", ""}, 3'500'000, Hex("FE FE 04 E0 05 00 00 50 03 00 FD")},
+      {"Icom", {"FE FE", ""}, 14'250'000, ""},  // no address to send to
+      {"Yaesu", {}, 14'250'000, Hex("01 42 50 00 01")},
+      {"Yaesu", {}, 144'300'000, Hex("14 43 00 00 01")},
+      {"Yaesu", {}, 500'000, Hex("00 05 00 00 01")},
+      // Tens of hertz, a half ten to the even side.
+      {"Yaesu", {}, 14'074'123, Hex("01 40 74 12 01")},
+      {"Yaesu", {}, 7'000'015, Hex("00 70 00 02 01")},
+      {"Yaesu", {}, 7'000'025, Hex("00 70 00 02 01")},
+      {"Yaesu 890", {}, 14'250'000, Hex("00 50 42 01 0A")},
+      {"Yaesu 990", {}, 14'250'000, Hex("00 50 42 01 0A")},
+      {"Yaesu 1000 D", {}, 14'250'000, Hex("00 50 42 01 0A")},
+      {"Yaesu 1000", {}, 14'250'000, Hex("00 50 42 01 0A")},
+      {"Yaesu 757 GX II", {}, 14'250'000, Hex("00 50 42 01 0A")},
+      {"Ten Tec Fnt Pnl", {}, 14'250'000, Hex("2A 41 00 D9 70 10 0D")},
+      {"Ten Tec Orion", {}, 14'250'000, "*AF14250000\r"},
+      {"Ten Tec Orion", {}, 7'023'500, "*AF7023500\r"},
+      {"Ten Tec Orion", {}, 100'000, "*AF100000\r"},
+      {"Ten Tec Pegasus", {}, 14'250'000, ""},
+      {"Other", {}, 14'250'000, ""},
+      {"None", {}, 14'250'000, ""},
+      {"Kenwood", kKenwood, -1'000'000, "FA00000000000;"},
+      {"Kenwood", kKenwood, kMostHertz, "FA999999999999999;"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(HexDump(SetFrequencyCommand(FindRigFamily(c.family), c.mhz, c.requests, c.vfo)), HexDump(c.bytes))
-        << c.family << " " << c.mhz;
+    EXPECT_EQ(HexDump(SetFrequencyCommand(FindRigFamily(c.family), c.hertz, c.requests, c.vfo)), HexDump(c.bytes))
+        << c.family << " " << c.hertz;
   }
 }
 
@@ -139,6 +143,35 @@ TEST(PollRequests, EachFamilyWritesItsRequests) {
       EXPECT_EQ(request->asks_frequency, c.request->asks_frequency) << c.family << " " << c.requests.freq;
     }
     EXPECT_EQ(alternate, c.alternate_after) << c.family << " " << c.requests.freq;
+  }
+}
+
+// The request that asks the radio again for its frequency: the frequency request alone, as
+// the family's send tick writes it.
+TEST(FrequencyRequest, EachFamilyAsksWithItsFrequencyRequestAlone) {
+  const struct {
+    const char* family;
+    RigRequests requests;
+    std::optional<std::string> bytes;
+  } cases[] = {
+      {"Kenwood", kKenwood, "FA;"},
+      {"Elecraft", kKenwood, "FA;"},
+      {"Kenwood 2", {"IF;", ""}, "IF;"},
+      {"Yaesu FTdx9000", kFTdx, "FA;"},
+      {"Ten Tec Orion", {"?AF", "?RMM"}, "?AF\r"},
+      {"Icom", kIcom, Hex("FE FE 64 E0 03 FD")},
+      {"Ten Tec Omni VI", {"FE FE 04 E0 03 FD", "FE FE 04 E0 04 FD"}, Hex("FE FE 04 E0 03 FD")},
+      {"Ten Tec Fnt Pnl", {"3F 41 0D", "3F 4D 0D"}, Hex("3F 41 0D")},
+      {"Yaesu", {"00 00 00 00 03", ""}, Hex("00 00 00 00 03")},
+      {"Yaesu 890", {"00 00 00 02 10", ""}, Hex("00 00 00 02 10")},
+      {"Icom", {"FE FE 64 E0 03 F", ""}, std::nullopt},  // too short to be sent
+      {"Icom", {"FE FE 64 E0 0X FD", ""}, std::nullopt},
+      {"Ten Tec Pegasus", {"x", "y"}, std::nullopt},
+      {"Other", kKenwood, std::nullopt},
+      {"None", kKenwood, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FrequencyRequestBytes(FindRigFamily(c.family), c.requests), c.bytes) << c.family;
   }
 }
 
