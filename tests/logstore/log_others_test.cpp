@@ -3,24 +3,23 @@
 // two pieces, and its writes in the moments between the store's look at the file and its own
 // write. Every record of either side stays in log.txt, once and whole, and the file reloads.
 #include <gtest/gtest.h>
-#include <sys/file.h>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "logstore/log_file_changes.h"
 #include "logstore/log_file_format.h"
 #include "logstore/log_file_lock.h"
+#include "logstore/log_held_writes.h"
 #include "logstore/log_rescue.h"
 #include "startup/notices.h"
 #include "tests/logstore/changed_log_fixture.h"
+#include "tests/logstore/other_programs.h"
+#include "tests/support/file_size_limit.h"
 
 namespace ks::testing {
 namespace {
@@ -107,6 +106,31 @@ TEST_F(LogOthers, RecordsAppendedWhileTheWholeLogIsWrittenAreKept) {
     ASSERT_TRUE(Log(next_));
     ExpectNoCopyKept();
     ExpectOnceEachAndReloads(Plus(Ours(), {other_, other2_}));
+  }
+}
+
+// The first piece of another program's record, written by name just before the rename, goes
+// into the new file before the rename: when the new file cannot take it (a full disk), the
+// write fails as a whole and the old file stays, with the piece at its end, so that the rest,
+// written by name after, follows it there. Carried over only after the rename, it would be
+// left behind in the file replaced, and the rest would stand alone in log.txt.
+TEST_F(LogOthers, APieceWrittenJustBeforeTheRenameIsInTheNewFileOrTheWriteFails) {
+  const std::string record = FormatLogLine(other_);
+  const std::size_t cut = record.find("Erie");
+  for (const bool full : {false, true}) {
+    SCOPED_TRACE(full ? "the disk full after the piece" : "room on the disk");
+    LoadThreeAndLogOne();
+    store().Records[2].LogCounty = "Berks";
+    std::unique_ptr<FileSizeLimit> disk_full;
+    AtMoment(LogStoreMoment::kBeforeRename, [&] {
+      AppendBytes(LogPath(), record.substr(0, cut));
+      if (full) disk_full = std::make_unique<FileSizeLimit>(FormatLogText(store().Records, store().QSOCount).size());
+    });
+    EXPECT_EQ(RewriteLogFile(app()), !full);
+    disk_full.reset();
+    AppendBytes(LogPath(), record.substr(cut));
+    ASSERT_TRUE(Log(next_));
+    ExpectOnceEachAndReloads(Plus(Ours(), {other_}));
   }
 }
 
@@ -211,21 +235,18 @@ TEST_F(LogOthers, LinesAddedAfterAnEndOfFileMarkLeaveALogThatReloads) {
   }
 }
 
-// A tool that takes the lock (flock log.txt ...) writes alone: the store waits for it, and the
-// contact goes after the tool's line, which it wrote in two pieces.
+// A tool that takes the lock (flock log.txt ...) writes alone: a contact logged while it holds
+// the lock is held, and goes after the tool's line, which it wrote in two pieces, once the tool
+// lets go.
 TEST_F(LogOthers, AToolHoldingTheLockWritesAlone) {
   LoadThreeAndLogOne();
-  const int tool = ::open(LogPath().c_str(), O_RDONLY | O_CLOEXEC);
-  ASSERT_EQ(::flock(tool, LOCK_EX), 0);
+  ToolHoldingTheLock tool(LogPath());
   const std::string record = FormatLogLine(other_);
   AppendBytes(LogPath(), record.substr(0, 10));
-  bool logged = false;
-  std::thread store_side([&] { logged = Log(next_); });
+  EXPECT_FALSE(Log(next_));
   AppendBytes(LogPath(), record.substr(10));
-  ::flock(tool, LOCK_UN);
-  ::close(tool);
-  store_side.join();
-  EXPECT_TRUE(logged);
+  tool.LetGo();
+  Advance(kLogWatchMs);
   std::vector<LogRecord> expected = log_;
   expected.push_back(other_);
   expected.push_back(next_);
@@ -233,15 +254,59 @@ TEST_F(LogOthers, AToolHoldingTheLockWritesAlone) {
 }
 
 // Temporary files that a write of log.txt killed in its middle left beside it go at the
-// first load; other files of like names stay.
+// first load; other files of like names stay. A write of a log.txt that is a symbolic link
+// makes them beside the file it points at, named after that file: they are looked for there.
 TEST_F(LogOthers, TheFirstLoadRemovesStaleTemporaryFilesOfLogTxt) {
-  for (const char* name : {"log.txt.tmp123456", "log.txt.tmp7", "log.txt.tmpx1", "log.txt.tmp1234567", "other.txt.tmp1"})
-    WriteFile(work() / name, "x");
-  WriteLog(FormatLogLine(log_[0]));
-  ASSERT_FALSE(LoadEndsProgram());
-  for (const char* gone : {"log.txt.tmp123456", "log.txt.tmp7"}) EXPECT_FALSE(fs::exists(work() / gone)) << gone;
-  for (const char* kept : {"log.txt.tmpx1", "log.txt.tmp1234567", "other.txt.tmp1"})
-    EXPECT_TRUE(fs::exists(work() / kept)) << kept;
+  for (const bool linked : {false, true}) {
+    SCOPED_TRACE(linked ? "log.txt a link to shared/contest.log" : "log.txt a file");
+    store() = LogStore{};
+    app().State<LogFileLeft>() = LogFileLeft{};
+    fs::remove_all(work());
+    fs::create_directories(work() / "shared");
+    const fs::path folder = linked ? work() / "shared" : work();
+    const std::string name = linked ? "contest.log" : "log.txt";
+    for (const std::string suffix : {".tmp123456", ".tmp7", ".tmpx1", ".tmp1234567"}) WriteFile(folder / (name + suffix), "x");
+    WriteFile(folder / "other.txt.tmp1", "x");
+    if (linked) {
+      WriteFile(folder / name, FormatLogLine(log_[0]));
+      fs::create_symlink(fs::path("shared") / name, LogPath());
+    } else {
+      WriteLog(FormatLogLine(log_[0]));
+    }
+    ASSERT_FALSE(LoadEndsProgram());
+    for (const std::string gone : {".tmp123456", ".tmp7"}) EXPECT_FALSE(fs::exists(folder / (name + gone))) << gone;
+    for (const std::string kept : {".tmpx1", ".tmp1234567"}) EXPECT_TRUE(fs::exists(folder / (name + kept))) << kept;
+    EXPECT_TRUE(fs::exists(folder / "other.txt.tmp1"));
+  }
+}
+
+// Another program that changes log.txt in place, or cuts it, in the moment between the store's
+// look and its rename: the file it left is kept as a copy and told, as a change the look had
+// found would have been, and log.txt holds the log.
+TEST_F(LogOthers, AChangeInPlaceJustBeforeTheRenameIsKeptAsACopy) {
+  const struct {
+    const char* what;
+    std::function<void(const fs::path&)> change;
+    const char* told;
+  } changes[] = {
+      {"changed in place", [&](const fs::path& log) { WriteInPlace(log, ReadLog().find("Bucks"), "Berks"); },
+       "was changed in place by another program"},
+      {"cut short", [&](const fs::path& log) { fs::resize_file(log, 30); }, "was cut short by another program"},
+  };
+  for (const auto& c : changes) {
+    SCOPED_TRACE(c.what);
+    LoadThreeAndLogOne();
+    AtMoment(LogStoreMoment::kBeforeRename, [&] { c.change(LogPath()); });
+    store().Records[3].LogCounty = "Clarion";
+    ASSERT_TRUE(RewriteLogFile(app()));
+    EXPECT_EQ(OnDisk(), InMemory());
+    EXPECT_EQ(app().State<Notices>().Of(kLogChangedNoticeSource), kLogChangedNotice);
+    EXPECT_NE(app().State<Notices>().ReasonOf(kLogChangedNoticeSource).find(c.told), std::string::npos)
+        << app().State<Notices>().ReasonOf(kLogChangedNoticeSource);
+    const fs::path kept = data() / kBackupFolderName / "changed-log-202610101605.log";
+    ASSERT_TRUE(fs::exists(kept));
+    EXPECT_EQ(ReadBytes(kept).find("Clarion"), std::string::npos);
+  }
 }
 
 }  // namespace
