@@ -60,8 +60,9 @@ class LogFileLock {
 // Tests stand in for such a program there; in the program nothing happens.
 enum class LogStoreMoment {
   kBeforeAppend,  // after the look at log.txt, before the contact's line is appended
-  kBeforeRename,  // after the whole log is written to the new file, before the rename
-  kAfterRename,   // after the new file took the place of log.txt, before the file replaced is looked at again
+  kBeforeLook,    // after the whole log is written to the new file, before the look again at the old
+  kBeforeRename,  // after that look, before the rename
+  kAfterRename,   // after the new file took the place of log.txt, before the old is looked at again
   kAfterRead,     // after a load read log.txt, before it notes the file it read
   kEndWaits,      // the end waits for another program to finish the line it is writing
 };

@@ -124,7 +124,7 @@ io::FileResult WriteWhole(forms::Application& app, LogFileLock& lock, const LogF
   if (!result) return result;
   // Locked before it is log.txt, so that log.txt is never unlocked while the store writes.
   io::TryLockOpenFile(replacement.fd());
-  LogStoreRace(app, LogStoreMoment::kBeforeRename);
+  LogStoreRace(app, LogStoreMoment::kBeforeLook);
   // What another program added meanwhile goes into the new file before the rename, so that the
   // new file lacks nothing the old one held when it can be written at all (on a full disk the
   // write fails as a whole and the old file stays, with all of it). What comes after this look
@@ -137,6 +137,7 @@ io::FileResult WriteWhole(forms::Application& app, LogFileLock& lock, const LogF
     others.fresh += more;
   }
   const bool others_line_open = HoldsTheLog(found) && OthersLineLength(left, seen) > 0;
+  LogStoreRace(app, LogStoreMoment::kBeforeRename);
   if (result = replacement.Commit(); !result) return result;
   LogStoreRace(app, LogStoreMoment::kAfterRename);
   TookWaitingLines(app, taken);

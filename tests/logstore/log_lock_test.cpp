@@ -35,7 +35,7 @@ class LogLock : public ChangedLogFixture {
 // program's clock moves only by the time between the Enters), is held and counted in the notice,
 // and all five are written, in order and as they were entered, once the tool lets go.
 TEST_F(LogLock, ContactsNeverWaitForAToolHoldingTheLock) {
-  LoadThreeAndLogOne();
+  ASSERT_NO_FATAL_FAILURE(LoadThreeAndLogOne());
   const std::string before = ReadLog();
   ToolHoldingTheLock tool(LogPath());
   ASSERT_TRUE(tool.Held());
@@ -67,7 +67,7 @@ TEST_F(LogLock, ContactsNeverWaitForAToolHoldingTheLock) {
 // box, and the whole log is written once the lock is free; a reload meanwhile reads log.txt
 // without waiting, and keeps the log in memory, which the file lacks.
 TEST_F(LogLock, AnEditOrADeleteIsHeldWhileAToolHoldsTheLock) {
-  LoadThreeAndLogOne();
+  ASSERT_NO_FATAL_FAILURE(LoadThreeAndLogOne());
   const std::string before = ReadLog();
   ToolHoldingTheLock tool(LogPath());
   store().Records[2].LogCounty = "Berks";
@@ -87,7 +87,7 @@ TEST_F(LogLock, AnEditOrADeleteIsHeldWhileAToolHoldsTheLock) {
 // A reload while a tool holds the lock and is writing: it does not wait, reads the tool's
 // whole lines and keeps its unfinished one.
 TEST_F(LogLock, AReloadReadsWithoutWaitingForTheLock) {
-  LoadThreeAndLogOne();
+  ASSERT_NO_FATAL_FAILURE(LoadThreeAndLogOne());
   const ToolHoldingTheLock tool(LogPath());
   const LogRecord whole = Contact("W1TOO", "Erie", 2);
   AppendBytes(LogPath(), FormatLogLine(whole) + "\"W1PAR");
@@ -101,7 +101,7 @@ TEST_F(LogLock, AReloadReadsWithoutWaitingForTheLock) {
 // A new log is not started while a tool holds the lock: the operator is told, and the log is
 // as it was.
 TEST_F(LogLock, ANewLogIsNotStartedWhileAToolHoldsTheLock) {
-  LoadThreeAndLogOne();
+  ASSERT_NO_FATAL_FAILURE(LoadThreeAndLogOne());
   const std::string before = ReadLog();
   const ToolHoldingTheLock tool(LogPath());
   dialogs().AnswerInputBox("YES");
@@ -115,7 +115,7 @@ TEST_F(LogLock, ANewLogIsNotStartedWhileAToolHoldsTheLock) {
 // The end waits a few seconds on the program's clock for a tool that holds the lock, then
 // writes what log.txt lacks without it rather than end with contacts in memory only.
 TEST_F(LogLock, TheEndWaitsForTheLockAWhileThenWritesWithoutIt) {
-  LoadThreeAndLogOne();
+  ASSERT_NO_FATAL_FAILURE(LoadThreeAndLogOne());
   const ToolHoldingTheLock tool(LogPath());
   EXPECT_FALSE(Log(next_));
   const std::int64_t started = clock().TickMs();
@@ -150,7 +150,7 @@ TEST_F(LogLock, LogTxtIsLockedThroughoutAWriteOfTheWholeLog) {
   for (const auto& write : writes) {
     for (const LogStoreMoment moment : {LogStoreMoment::kBeforeRename, LogStoreMoment::kAfterRename}) {
       SCOPED_TRACE(std::string(write.what) + (moment == LogStoreMoment::kBeforeRename ? ", before the rename" : ", after it"));
-      LoadThreeAndLogOne();
+      ASSERT_NO_FATAL_FAILURE(LoadThreeAndLogOne());
       bool looked = false;
       app().State<LogStoreRaces>().at = [&](LogStoreMoment now) {
         if (now != moment || looked) return;

@@ -81,7 +81,7 @@ TEST_F(LogOthers, ARecordAddedBeforeAContactStaysThroughTheNextWholeWrite) {
   };
   for (const auto& write : writes) {
     SCOPED_TRACE(write.what);
-    LoadThreeAndLogOne();
+    ASSERT_NO_FATAL_FAILURE(LoadThreeAndLogOne());
     AppendBytes(LogPath(), FormatLogLine(other_) + FormatLogLine(other2_));
     ASSERT_TRUE(Log(next_));
     ASSERT_TRUE(write.write());
@@ -91,21 +91,36 @@ TEST_F(LogOthers, ARecordAddedBeforeAContactStaysThroughTheNextWholeWrite) {
   }
 }
 
-// Records another program appends while the whole log is written: after the new file is
-// written and before it takes the place of log.txt, or to the file it replaced, through a
-// descriptor it keeps open, after the rename and later on.
+// Records another program appends while the whole log is written, in each moment between the
+// new file's write and the rename and after it: a whole record through a descriptor it keeps
+// open (it goes on writing to the file it opened, replaced or not), or the first piece of one by
+// name whose rest it writes by name a moment after the write. Before the last look at the old
+// file they go into the new file; after it they are carried over from the old file at once
+// after the rename, so that a rest written by name follows its first piece.
 TEST_F(LogOthers, RecordsAppendedWhileTheWholeLogIsWrittenAreKept) {
-  for (const LogStoreMoment moment : {LogStoreMoment::kBeforeRename, LogStoreMoment::kAfterRename}) {
-    SCOPED_TRACE(moment == LogStoreMoment::kBeforeRename ? "before the rename" : "after the rename");
-    LoadThreeAndLogOne();
-    std::ofstream kept_open(LogPath(), std::ios::binary | std::ios::app);
-    AtMoment(moment, [&] { kept_open << FormatLogLine(other_) << std::flush; });
-    store().Records[2].LogCounty = "Berks";
-    ASSERT_TRUE(RewriteLogFile(app()));
-    kept_open << FormatLogLine(other2_) << std::flush;  // still to the file it opened
-    ASSERT_TRUE(Log(next_));
-    ExpectNoCopyKept();
-    ExpectOnceEachAndReloads(Plus(Ours(), {other_, other2_}));
+  const std::string record = FormatLogLine(other_);
+  const std::size_t cut = record.find("Erie");
+  for (const LogStoreMoment moment :
+       {LogStoreMoment::kBeforeLook, LogStoreMoment::kBeforeRename, LogStoreMoment::kAfterRename}) {
+    for (const bool piece : {false, true}) {
+      SCOPED_TRACE(::testing::Message() << "moment " << static_cast<int>(moment) << (piece ? ", a first piece" : ", a record"));
+      ASSERT_NO_FATAL_FAILURE(LoadThreeAndLogOne());
+      std::ofstream kept_open(LogPath(), std::ios::binary | std::ios::app);
+      AtMoment(moment, [&] {
+        if (piece) {
+          AppendBytes(LogPath(), record.substr(0, cut));
+        } else {
+          kept_open << record << std::flush;
+        }
+      });
+      store().Records[2].LogCounty = "Berks";
+      ASSERT_TRUE(RewriteLogFile(app()));
+      if (piece) AppendBytes(LogPath(), record.substr(cut));
+      kept_open << FormatLogLine(other2_) << std::flush;  // still to the file it opened
+      ASSERT_TRUE(Log(next_));
+      ExpectNoCopyKept();
+      ExpectOnceEachAndReloads(Plus(Ours(), {other_, other2_}));
+    }
   }
 }
 
@@ -119,10 +134,10 @@ TEST_F(LogOthers, APieceWrittenJustBeforeTheRenameIsInTheNewFileOrTheWriteFails)
   const std::size_t cut = record.find("Erie");
   for (const bool full : {false, true}) {
     SCOPED_TRACE(full ? "the disk full after the piece" : "room on the disk");
-    LoadThreeAndLogOne();
+    ASSERT_NO_FATAL_FAILURE(LoadThreeAndLogOne());
     store().Records[2].LogCounty = "Berks";
     std::unique_ptr<FileSizeLimit> disk_full;
-    AtMoment(LogStoreMoment::kBeforeRename, [&] {
+    AtMoment(LogStoreMoment::kBeforeLook, [&] {
       AppendBytes(LogPath(), record.substr(0, cut));
       if (full) disk_full = std::make_unique<FileSizeLimit>(FormatLogText(store().Records, store().QSOCount).size());
     });
@@ -154,7 +169,7 @@ TEST_F(LogOthers, AContactWaitsForAnotherProgramsUnfinishedLine) {
     for (const bool second_before_write : {true, false}) {
       if (road.waits_for_the_line && !second_before_write) continue;
       SCOPED_TRACE(std::string(road.what) + (second_before_write ? ", the line whole first" : ", the line unfinished"));
-      LoadThreeAndLogOne();
+      ASSERT_NO_FATAL_FAILURE(LoadThreeAndLogOne());
       AppendBytes(LogPath(), record.substr(0, cut));
       const std::string before = ReadLog();
       EXPECT_FALSE(Log(next_));
@@ -188,7 +203,7 @@ TEST_F(LogOthers, WritesBetweenTheLookAndTheWriteAreNotedAsAdded) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    LoadThreeAndLogOne();
+    ASSERT_NO_FATAL_FAILURE(LoadThreeAndLogOne());
     AtMoment(c.moment, [&] { AppendBytes(LogPath(), c.first); });
     if (c.moment == LogStoreMoment::kAfterRead) {
       ASSERT_FALSE(LoadEndsProgram());
@@ -205,7 +220,7 @@ TEST_F(LogOthers, WritesBetweenTheLookAndTheWriteAreNotedAsAdded) {
 // The end from outside tells what another program added to log.txt between the load's read and
 // its note: the file's length against the bytes noted finds it, though its times were noted.
 TEST_F(LogOthers, AnAdditionBetweenTheReadAndTheNoteIsFoundByItsLength) {
-  LoadThreeAndLogOne();
+  ASSERT_NO_FATAL_FAILURE(LoadThreeAndLogOne());
   AtMoment(LogStoreMoment::kAfterRead, [&] { AppendBytes(LogPath(), FormatLogLine(other_)); });
   ASSERT_FALSE(LoadEndsProgram());
   const OutsideEndReport report = SecureLogWithoutWindow(app());
@@ -218,7 +233,7 @@ TEST_F(LogOthers, AnAdditionBetweenTheReadAndTheNoteIsFoundByItsLength) {
 TEST_F(LogOthers, LinesAddedAfterAnEndOfFileMarkLeaveALogThatReloads) {
   for (const bool reload_first : {false, true}) {
     SCOPED_TRACE(reload_first ? "the reload first" : "a contact first");
-    LoadThreeAndLogOne();
+    ASSERT_NO_FATAL_FAILURE(LoadThreeAndLogOne());
     AppendBytes(LogPath(), "\x1A");
     ASSERT_FALSE(LoadEndsProgram());
     AppendBytes(LogPath(), FormatLogLine(other_));
@@ -239,7 +254,7 @@ TEST_F(LogOthers, LinesAddedAfterAnEndOfFileMarkLeaveALogThatReloads) {
 // the lock is held, and goes after the tool's line, which it wrote in two pieces, once the tool
 // lets go.
 TEST_F(LogOthers, AToolHoldingTheLockWritesAlone) {
-  LoadThreeAndLogOne();
+  ASSERT_NO_FATAL_FAILURE(LoadThreeAndLogOne());
   ToolHoldingTheLock tool(LogPath());
   const std::string record = FormatLogLine(other_);
   AppendBytes(LogPath(), record.substr(0, 10));
@@ -295,8 +310,8 @@ TEST_F(LogOthers, AChangeInPlaceJustBeforeTheRenameIsKeptAsACopy) {
   };
   for (const auto& c : changes) {
     SCOPED_TRACE(c.what);
-    LoadThreeAndLogOne();
-    AtMoment(LogStoreMoment::kBeforeRename, [&] { c.change(LogPath()); });
+    ASSERT_NO_FATAL_FAILURE(LoadThreeAndLogOne());
+    AtMoment(LogStoreMoment::kBeforeLook, [&] { c.change(LogPath()); });
     store().Records[3].LogCounty = "Clarion";
     ASSERT_TRUE(RewriteLogFile(app()));
     EXPECT_EQ(OnDisk(), InMemory());

@@ -76,7 +76,7 @@ TEST_F(LogUnfinished, ARecordInTwoPiecesStaysWholeThroughAWriteOfTheWholeLog) {
   for (const bool keeps_open : {true, false}) {
     for (const auto& write : writes) {
       SCOPED_TRACE(std::string(write.what) + (keeps_open ? ", the rest through the old descriptor" : ", the rest by name"));
-      LoadThreeAndLogOne();
+      ASSERT_NO_FATAL_FAILURE(LoadThreeAndLogOne());
       const OtherWriter writer(LogPath(), keeps_open);
       ASSERT_TRUE(writer.Write(First()));
       const std::uint64_t before = Inode();
@@ -111,7 +111,7 @@ TEST_F(LogUnfinished, AReloadReadsWhatIsBeforeAnUnfinishedLineAndKeepsIt) {
   };
   for (const auto& reload : reloads) {
     SCOPED_TRACE(reload.what);
-    LoadThreeAndLogOne();
+    ASSERT_NO_FATAL_FAILURE(LoadThreeAndLogOne());
     AppendBytes(LogPath(), First());
     reload.reload(app());
     ASSERT_FALSE(app().Ended());
@@ -148,7 +148,7 @@ TEST_F(LogUnfinished, TheFirstLoadKeepsAnUnfinishedLineOnlyOfALockHolder) {
 // A contact logged while the line is unfinished is held, and written as soon as the watch
 // sees the line whole, without waiting for another contact.
 TEST_F(LogUnfinished, AHeldContactIsWrittenOnceTheLineIsWhole) {
-  LoadThreeAndLogOne();
+  ASSERT_NO_FATAL_FAILURE(LoadThreeAndLogOne());
   AppendBytes(LogPath(), First());
   const std::string before = ReadLog();
   EXPECT_FALSE(Log(next_));
@@ -167,7 +167,7 @@ TEST_F(LogUnfinished, AHeldContactIsWrittenOnceTheLineIsWhole) {
 // file, told as such, and later contacts go before it at once. A line that grows meanwhile is
 // waited for again. Should its program finish it after all, the next reload reads it.
 TEST_F(LogUnfinished, ALineThatStopsGrowingIsAbandonedAndTheContactsWrittenBeforeIt) {
-  LoadThreeAndLogOne();
+  ASSERT_NO_FATAL_FAILURE(LoadThreeAndLogOne());
   AppendBytes(LogPath(), First().substr(0, 10));
   EXPECT_FALSE(Log(next_));
   Advance(kOthersLineAbandonMs - kLogWatchMs);
@@ -193,7 +193,7 @@ TEST_F(LogUnfinished, ALineThatStopsGrowingIsAbandonedAndTheContactsWrittenBefor
 TEST_F(LogUnfinished, TheEndLetsALineUnderWayFinishBeforeItWritesTheContactsHeld) {
   for (const bool outside : {false, true}) {
     SCOPED_TRACE(outside ? "an end from outside" : "File > Exit");
-    LoadThreeAndLogOne();
+    ASSERT_NO_FATAL_FAILURE(LoadThreeAndLogOne());
     const OtherWriter writer(LogPath(), true);
     ASSERT_TRUE(writer.Write(First()));
     EXPECT_FALSE(Log(next_));
@@ -216,17 +216,29 @@ TEST_F(LogUnfinished, TheEndLetsALineUnderWayFinishBeforeItWritesTheContactsHeld
 }
 
 // Lines another program writes to a file the store replaced reach log.txt, whatever line end
-// they have.
+// they have: at its end at the store's next step, or, while it ends in a third program's
+// unfinished line, put before that line by the next write of the whole log.
 TEST_F(LogUnfinished, LinesWrittenToAReplacedFileAreCarriedOverWhateverEndsThem) {
-  const std::string line = record_.substr(0, record_.size() - 2);
-  for (const char* end : {"\r\n", "\n", "\r"}) {
-    SCOPED_TRACE(::testing::PrintToString(std::string(end)));
-    LoadThreeAndLogOne();
-    const OtherWriter writer(LogPath(), true);
-    ASSERT_TRUE(RewriteLogFile(app()));
-    ASSERT_TRUE(writer.Write(line + end));
-    ASSERT_TRUE(Log(next_));
-    ExpectOnceEachAndReloads(OursAnd(other_));
+  const LogRecord third = Contact("W7THR", "Potter", 2);
+  const std::string line = FormatLogLine(third).substr(0, FormatLogLine(third).size() - 2);
+  for (const bool behind_unfinished : {false, true}) {
+    for (const char* end : {"\r\n", "\n", "\r"}) {
+      SCOPED_TRACE(::testing::PrintToString(std::string(end)) + (behind_unfinished ? " behind an unfinished line" : ""));
+      ASSERT_NO_FATAL_FAILURE(LoadThreeAndLogOne());
+      const OtherWriter writer(LogPath(), true);
+      ASSERT_TRUE(RewriteLogFile(app()));
+      if (behind_unfinished) AppendBytes(LogPath(), First());
+      ASSERT_TRUE(writer.Write(line + end));
+      if (behind_unfinished) {
+        ASSERT_TRUE(RewriteLogFile(app()));
+        AppendBytes(LogPath(), Rest());
+      }
+      ASSERT_TRUE(Log(next_));
+      std::vector<LogRecord> expected = InMemory();
+      expected.push_back(third);
+      if (behind_unfinished) expected.push_back(other_);
+      ExpectOnceEachAndReloads(expected);
+    }
   }
 }
 
