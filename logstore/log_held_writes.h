@@ -23,10 +23,17 @@ class Application;
 
 namespace ks {
 
+// Often enough that a contact held is written within a second of the way being free; one look
+// is a stat of log.txt (and a try of its lock) while nothing has changed.
 inline constexpr int kLogWatchMs = 500;
+// A writer puts out the pieces of a line within moments of each other (its buffer filled in
+// the middle of the line, the rest goes at its next flush or line end); a line that has not
+// grown for this long has no writer any more, and holding contacts for it would hold them for
+// good.
 inline constexpr std::int64_t kOthersLineAbandonMs = 3000;
 // The end of the program waits at most this long, in all, for another program to finish the
-// line it is writing at the end of log.txt (log_rescue.h).
+// line it is writing at the end of log.txt (log_rescue.h): a line that goes on growing for
+// longer is no record, and the end is not put off without bound.
 inline constexpr std::int64_t kEndWaitsForLineMs = 5000;
 
 // app.State<OthersOpenLine>(): another program's unfinished line at the end of log.txt, as

@@ -26,7 +26,6 @@ namespace fs = std::filesystem;
 
 class LogLock : public ChangedLogFixture {
  protected:
-  ~LogLock() override { app().State<LogStoreRaces>() = {}; }
   std::string HeldNotice() { return app().State<Notices>().Of(kLogNoticeSource); }
   std::string HeldReason() { return app().State<Notices>().ReasonOf(kLogNoticeSource); }
 };
@@ -152,11 +151,10 @@ TEST_F(LogLock, LogTxtIsLockedThroughoutAWriteOfTheWholeLog) {
       SCOPED_TRACE(std::string(write.what) + (moment == LogStoreMoment::kBeforeRename ? ", before the rename" : ", after it"));
       ASSERT_NO_FATAL_FAILURE(LoadThreeAndLogOne());
       bool looked = false;
-      app().State<LogStoreRaces>().at = [&](LogStoreMoment now) {
-        if (now != moment || looked) return;
+      AtMoment(moment, [&] {
         looked = true;
         EXPECT_FALSE(LockFreeNow(LogPath()));
-      };
+      });
       write.write();
       app().State<LogStoreRaces>() = {};
       EXPECT_TRUE(looked);

@@ -28,26 +28,9 @@ namespace fs = std::filesystem;
 
 class LogOthers : public ChangedLogFixture {
  protected:
-  ~LogOthers() override { app().State<LogStoreRaces>() = {}; }
-  // Another program's write at `moment` of the store's next steps (once).
-  void AtMoment(LogStoreMoment moment, std::function<void()> write) {
-    app().State<LogStoreRaces>().at = [moment, write, done = false](LogStoreMoment now) mutable {
-      if (now != moment || done) return;
-      done = true;
-      write();
-    };
-  }
   void ExpectNoCopyKept() {
     EXPECT_FALSE(fs::exists(data() / kBackupFolderName)) << "a copy was kept: nothing was changed but added";
     EXPECT_EQ(app().State<Notices>().Of(kLogChangedNoticeSource), "");
-  }
-  // Each record of `records` stands in log.txt exactly once, and the file reloads.
-  void ExpectOnceEachAndReloads(const std::vector<LogRecord>& records) {
-    const std::vector<LogRecord> on_disk = OnDisk();
-    for (const LogRecord& r : records)
-      EXPECT_EQ(std::count(on_disk.begin(), on_disk.end(), r), 1) << r.LogCall << "\n" << ReadLog();
-    EXPECT_EQ(on_disk.size(), records.size()) << ReadLog();
-    EXPECT_FALSE(LoadEndsProgram()) << ReadLog();
   }
   std::vector<LogRecord> Ours() { return InMemory(); }
   LogRecord other_ = Contact("W9OTH", "Erie", 2);

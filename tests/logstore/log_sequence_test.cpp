@@ -237,7 +237,7 @@ class Station {
   }
   // A whole record or a first piece by name, in the moment `moment` of the store's next step.
   void Race(LogStoreMoment moment, bool piece, int cut) {
-    if (changed_ || pending_ || moment == LogStoreMoment::kEndWaits) return;
+    if (changed_ || pending_) return;
     app().State<LogStoreRaces>().at = [this, moment, piece, cut](LogStoreMoment now) {
       if (now != moment || fired_ || pending_) return;
       fired_ = true;

@@ -27,21 +27,11 @@ namespace fs = std::filesystem;
 
 class LogUnfinished : public ChangedLogFixture {
  protected:
-  ~LogUnfinished() override { app().State<LogStoreRaces>() = {}; }
   std::string First() const { return record_.substr(0, cut_); }
   std::string Rest() const { return record_.substr(cut_); }
   std::string HeldNotice() { return app().State<Notices>().Of(kLogNoticeSource); }
   std::string LineNotice() { return app().State<Notices>().Of(kLogLineNoticeSource); }
   std::uint64_t Inode() { return io::IdentifyFile(LogPath())->inode; }
-  // Each record of `records` stands in log.txt exactly once, whole, and nothing else does; the
-  // file reloads.
-  void ExpectOnceEachAndReloads(const std::vector<LogRecord>& records) {
-    const std::vector<LogRecord> on_disk = OnDisk();
-    for (const LogRecord& r : records)
-      EXPECT_EQ(std::count(on_disk.begin(), on_disk.end(), r), 1) << r.LogCall << "\n" << ReadLog();
-    EXPECT_EQ(on_disk.size(), records.size()) << ReadLog();
-    EXPECT_FALSE(LoadEndsProgram()) << ReadLog();
-  }
   std::vector<LogRecord> OursAnd(const LogRecord& other) {
     std::vector<LogRecord> records = InMemory();
     records.push_back(other);
@@ -199,9 +189,7 @@ TEST_F(LogUnfinished, TheEndLetsALineUnderWayFinishBeforeItWritesTheContactsHeld
     EXPECT_FALSE(Log(next_));
     const std::uint64_t before = Inode();
     bool rest_written = false;
-    app().State<LogStoreRaces>().at = [&](LogStoreMoment now) {
-      if (now == LogStoreMoment::kEndWaits && !rest_written) rest_written = writer.Write(Rest());
-    };
+    AtMoment(LogStoreMoment::kEndWaits, [&] { rest_written = writer.Write(Rest()); });
     if (outside) {
       EXPECT_TRUE(SecureLogWithoutWindow(app()).acted);
     } else {
