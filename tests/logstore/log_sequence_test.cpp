@@ -178,7 +178,7 @@ class Station {
     // It finishes its line before the program starts again, opening log.txt anew if it must
     // (what it writes to a file that program replaced no one reads now), and keeps no
     // descriptor over the restart: a run watches only the files it replaced itself.
-    RC_ASSERT(!pending_ || !pending_->rest_written);
+    RC_ASSERT((!pending_ || !pending_->rest_written));
     if (pending_ && pending_->through_kept && !writer_->WritesToLogTxt()) pending_->through_kept = false;
     SecondPiece();
     writer_.reset();
