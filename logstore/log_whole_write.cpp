@@ -121,14 +121,15 @@ io::FileResult WriteWhole(forms::Application& app, LogFileLock& lock, const LogF
   io::FileResult result;
   io::Replacement replacement(WorkingFile(app, kLogFileName), result);
   if (result) result = replacement.Write(text);
+  if (result) result = replacement.Sync();  // the slow part, before the look
   if (!result) return result;
   // Locked before it is log.txt, so that log.txt is never unlocked while the store writes.
   io::TryLockOpenFile(replacement.fd());
   LogStoreRace(app, LogStoreMoment::kBeforeLook);
   // What another program added meanwhile goes into the new file before the rename, so that the
   // new file lacks nothing the old one held when it can be written at all (on a full disk the
-  // write fails as a whole and the old file stays, with all of it). What comes after this look
-  // is carried over after the rename.
+  // write fails as a whole and the old file stays, with all of it). What comes in the moment
+  // after this look is carried over after the rename.
   if (const std::string more = AddedSinceLook(lock, found, seen.size()); !more.empty()) {
     if (result = replacement.Write(more); !result) return result;
     seen += more;

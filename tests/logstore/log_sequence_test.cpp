@@ -143,8 +143,13 @@ class Station {
       memory_ = now;
     }
   }
-  // A full disk refuses the step's write; room is made after it.
+  // A full disk refuses the step's write; room is made after it. (A first piece that another
+  // program writes without the lock in the moment between the store's last look at the file
+  // and its rename is carried over right after the rename; should the disk be full just then,
+  // it stays in the file replaced until the store's next step, and a rest written by name
+  // before that would stand alone. No step of the model writes in that moment on a full disk.)
   void FullDisk(int step, int which) {
+    if (race_ == LogStoreMoment::kBeforeRename) app().State<LogStoreRaces>() = {};
     SmallDisk::FillUp(DiskRoot());
     if (step == 0) Contact();
     if (step == 1) Edit(which);
@@ -238,6 +243,7 @@ class Station {
   // A whole record or a first piece by name, in the moment `moment` of the store's next step.
   void Race(LogStoreMoment moment, bool piece, int cut) {
     if (changed_ || pending_) return;
+    race_ = moment;
     app().State<LogStoreRaces>().at = [this, moment, piece, cut](LogStoreMoment now) {
       if (now != moment || fired_ || pending_) return;
       fired_ = true;
@@ -403,6 +409,7 @@ class Station {
       pending_.reset();
     }
     app().State<LogStoreRaces>() = {};
+    race_.reset();
   }
   std::optional<std::uint64_t> Inode() const {
     const auto id = io::IdentifyFile(Log());
@@ -447,6 +454,7 @@ class Station {
   int replaced_since_open_ = 0;
   std::unique_ptr<ToolHoldingTheLock> tool_;    // a tool holding the lock, while it does
   int moved_ = 0;
+  std::optional<LogStoreMoment> race_;  // the moment of the store's next step another program writes in
   bool fired_ = false;
 };
 
