@@ -219,6 +219,9 @@ TEST_F(LogUnfinished, LinesWrittenToAReplacedFileAreCarriedOverWhateverEndsThem)
       ASSERT_TRUE(writer.Write(line + end));
       if (behind_unfinished) {
         ASSERT_TRUE(RewriteLogFile(app()));
+        // Whole by its line end, whichever it is: it goes before the unfinished line now,
+        // rather than wait for a line that may never be finished.
+        EXPECT_NE(ReadLog().find(line + end + First()), std::string::npos) << ReadLog();
         AppendBytes(LogPath(), Rest());
       }
       ASSERT_TRUE(Log(next_));
