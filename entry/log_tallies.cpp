@@ -32,7 +32,9 @@ void RecountTallies(forms::Application& app) {
 }
 
 bool ReloadLogKeepingMemory(forms::Application& app) {
-  LogFileLock lock(app);  // no other program writes between the look and the load
+  // No other program that takes the lock writes between the look and the load; while one
+  // holds it, the load reads without it and what needs writing is held (log_held_writes.h).
+  LogFileLock lock(app);
   // The write that failed has told the operator, and its notice stands; writing again here
   // would tell it a second time, in a window that takes the keys typed after the first.
   bool loaded = !app.State<LogStore>().FileBehind;

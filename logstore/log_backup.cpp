@@ -26,6 +26,8 @@ constexpr const char* kNewLogTitle = "WARNING - Your existing log file will be E
 constexpr const char* kNewLogPrompt =
     "Are you sure that you want to start a new log file?  This function will ERASE the existing log file!"
     "\r\n\r\nTo verify that you want to start a new log file, please type: YES";
+constexpr const char* kLockedByAnother =
+    "Another program holds the lock of the file (flock); start the new log once it is done.";
 // More copies in one minute than this would mean something is badly wrong; stop looking.
 constexpr int kMaxCopiesPerMinute = 1000;
 
@@ -101,7 +103,7 @@ void BackupLogFile(forms::Application& app) {
   // before the end (SecureLogBeforeEnd).
   if (store.FileBehind) return;
   std::string bytes;
-  LogFileLock lock(app);
+  LogFileLock lock(app);  // read whether or not another program holds it: the copy waits for no one
   if (!io::ReadFile(WorkingFile(app, kLogFileName), bytes, kLogFileMaxBytes)) return;
   WriteBackupCopy(app, bytes);
 }
@@ -110,6 +112,10 @@ void StartNewLog(forms::Application& app) {
   if (vb::UCase(app.InputBox(kNewLogPrompt, kNewLogTitle, "")) != "YES") return;
   const fs::path log = WorkingFile(app, kLogFileName);
   LogFileLock lock(app);
+  if (lock.Busy()) {
+    ReportLogWriteFailure(app, LogWriteKind::Empty, log, kLockedByAnother);
+    return;
+  }
   if (!SaveBeforeErasing(app, log)) return;
   if (auto emptied = io::WriteFileAtomic(log, ""); !emptied) {
     ReportLogWriteFailure(app, LogWriteKind::Empty, log, emptied.error);

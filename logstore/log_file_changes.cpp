@@ -56,7 +56,7 @@ LogFileFinding ExamineLogFile(forms::Application& app) {
     } else {
       left.bytes.clear();
     }
-    return {};
+    return Unchanged(now);
   }
   // Another program's append between the store's write and its note leaves a length the
   // bytes noted do not have: such a file is read too.
@@ -97,8 +97,23 @@ bool LogFileHoldsTheLog(forms::Application& app) {
 
 bool EndsLine(std::string_view bytes) { return bytes.empty() || bytes.back() == '\n' || bytes.back() == '\r'; }
 
-bool OthersLineOpen(const LogFileLeft& left, std::string_view added) {
-  return !EndsLine(added.empty() ? std::string_view(left.added) : added);
+std::size_t UnfinishedLineStart(std::string_view bytes) {
+  const std::size_t last_end = bytes.find_last_of("\r\n");
+  return last_end == std::string_view::npos ? 0 : last_end + 1;
+}
+
+std::size_t OthersLineLength(const LogFileLeft& left, std::string_view bytes) {
+  const std::size_t start = UnfinishedLineStart(bytes);
+  if (start == bytes.size() || EndsWithMark(bytes)) return 0;
+  if (start >= left.bytes.size()) return bytes.size() - start;  // begun after what the store left
+  const std::string_view added(left.added);
+  const std::size_t others_open = added.size() - UnfinishedLineStart(added);
+  return others_open > 0 && start + others_open == left.bytes.size() ? bytes.size() - start : 0;
+}
+
+std::string_view LogBytesNow(forms::Application& app, const LogFileFinding& found) {
+  return found.change == LogFileChange::kGrew ? std::string_view(found.bytes)
+                                              : std::string_view(app.State<LogFileLeft>().bytes);
 }
 
 bool EndsWithMark(std::string_view bytes) { return !bytes.empty() && bytes.back() == '\x1A'; }

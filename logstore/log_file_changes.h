@@ -80,10 +80,18 @@ std::string_view AddedBytes(forms::Application& app, const LogFileFinding& found
 // Whether `bytes` end with a line end (or are empty): a line put after them is a line of
 // its own.
 bool EndsLine(std::string_view bytes);
-// Whether the last line of log.txt is another program's that it has not finished writing
-// (no line end after it yet): `added` is what it added since the store's last look. A line
-// of the log's put after it now would be spliced into it.
-bool OthersLineOpen(const LogFileLeft& left, std::string_view added);
+// Where the unfinished last line of `bytes` begins: after their last line end (LF or CR); their
+// size when they end with one, 0 when they hold none.
+std::size_t UnfinishedLineStart(std::string_view bytes);
+// The length of another program's unfinished line at the end of `bytes` (log.txt as it stands,
+// beginning with what the store left in it), 0 when there is none. A line of the log's put
+// after it would be spliced into it. A line begun after what the store left is another
+// program's; so is one the store has among the bytes others added (`left.added`). An
+// unfinished last line that the store itself read as a record is the log's.
+std::size_t OthersLineLength(const LogFileLeft& left, std::string_view bytes);
+// What log.txt holds as `found` found it, when it holds the log: the bytes found when it grew,
+// else the bytes the store left.
+std::string_view LogBytesNow(forms::Application& app, const LogFileFinding& found);
 // Whether `bytes` end with an old DOS editor's end-of-file mark (Ctrl-Z).
 bool EndsWithMark(std::string_view bytes);
 

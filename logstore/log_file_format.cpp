@@ -108,10 +108,12 @@ std::size_t AfterDosEndOfFile(std::string_view bytes, std::size_t position) {
   return position;
 }
 
-// What is wrong with the line at `start` when it holds a byte that no text of the log holds:
-// a NUL, which other programs take for the end of a text, or a Ctrl-Z that ends no file.
-std::optional<std::string> ForeignByteFault(std::string_view bytes, std::size_t start) {
-  for (std::size_t i = start; i < bytes.size() && bytes[i] != '\r' && bytes[i] != '\n'; ++i) {
+// What is wrong with the record from `start` to `end` when it holds a byte that no text of the
+// log holds: a NUL, which other programs take for the end of a text, or a Ctrl-Z that ends no
+// file. The whole record is searched, not its first line only: a CR inside a text is a byte of
+// that text, and what follows it on the record's line belongs to the record too.
+std::optional<std::string> ForeignByteFault(std::string_view bytes, std::size_t start, std::size_t end) {
+  for (std::size_t i = start; i < end && i < bytes.size(); ++i) {
     if (bytes[i] == '\0') return "the line holds a NUL byte (character code 0), which no text of the log holds.";
     if (bytes[i] == kDosEndOfFile)
       return "the line holds a Ctrl-Z (an old DOS end-of-file mark) before the end of the file.";
@@ -178,7 +180,8 @@ LogParseResult ParseLogText(std::string_view bytes, std::vector<LogRecord>& reco
     std::optional<std::string> fault = ReadRecord(scanner, records[slot]);
     // A NUL or a Ctrl-Z in the line is its fault before any other.
     if (foreign < scanner.Position()) {
-      if (std::optional<std::string> foreign_fault = ForeignByteFault(bytes, start)) fault = std::move(foreign_fault);
+      if (std::optional<std::string> foreign_fault = ForeignByteFault(bytes, start, scanner.Position()))
+        fault = std::move(foreign_fault);
     }
     if (fault) {
       result.ok = false;

@@ -9,6 +9,8 @@
 #include "logstore/log_file_changes.h"
 #include "logstore/log_file_format.h"
 #include "logstore/log_file_lock.h"
+#include "logstore/log_held_writes.h"
+#include "logstore/log_replaced_files.h"
 #include "logstore/log_store.h"
 #include "platform/forms/application.h"
 #include "platform/io/environment.h"
@@ -110,19 +112,32 @@ struct Rescue {
   bool acted = false;  // the log had to be written
 };
 
+// Whether lines written to a file the store replaced wait for log.txt (it ends in an unfinished
+// line, after which they cannot go).
+bool ReplacedLinesWait(forms::Application& app) {
+  std::vector<std::uint64_t> taken;
+  return !WaitingLinesOfReplaced(app, taken).empty();
+}
+
 Rescue RescueLog(forms::Application& app) {
-  LogFileLock lock(app);
+  // The end may wait a little for another program that holds the lock, and then goes on
+  // without it: ending with contacts out of log.txt would lose them.
+  LogFileLock lock(app, LockWait::kAtEnd);
   const LogStore& store = app.State<LogStore>();
   const std::string log_name = WorkingFile(app, kLogFileName).string();
+  // A line another program is still writing at the end of log.txt is let finish first, while
+  // the files the store replaced are still watched for its rest; contacts held then go after
+  // it, in the same file.
+  WaitForOthersLineAtEnd(app);
   // A log.txt that another program moved, replaced, cut short or changed lacks the log too;
   // one that grew holds it, with the other program's lines after it.
   // Lines another program wrote to a file the store replaced go to log.txt before the end too.
-  if (const LogFileFinding found = ExamineLogFile(app);
-      !store.FileBehind && HoldsTheLog(found) && lock.RetiredLines().empty())
+  if (const LogFileFinding found = ExamineLogFile(app); !store.FileBehind && HoldsTheLog(found) && !ReplacedLinesWait(app))
     return {Outcome::kOnDisk, {}, OnDiskLine(store, log_name, "is in", DescribeAddedLines(app, AddedBytes(app, found)))};
   const long unwritten = UnwrittenContacts(store);
   Refusal log{log_name, {}};
-  if (std::string found; WriteWholeLog(app, log.reason, &found))
+  std::string found;
+  if (store.FileBehind ? CatchUpLogFile(app, log.reason, &found) : WriteWholeLog(app, log.reason, &found))
     return {Outcome::kOnDisk, {}, OnDiskLine(store, log_name, "has been written to", found), true};
   RescuedLog& rescued = app.State<RescuedLog>();
   std::string bytes = FormatLogText(store.Records, store.QSOCount) + app.State<LogFileLeft>().added;

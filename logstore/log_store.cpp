@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include "logstore/log_file_changes.h"
 #include "logstore/log_file_format.h"
 #include "logstore/log_file_lock.h"
+#include "logstore/log_held_writes.h"
+#include "logstore/log_whole_write.h"
 #include "logstore/log_write_errors.h"
 #include "platform/forms/application.h"
 #include "platform/io/files.h"
@@ -22,8 +21,6 @@ namespace {
 
 constexpr const char* kLoadErrorText = "Error opening file.";
 constexpr const char* kLoadErrorTitle = "File Error";
-constexpr const char* kOthersLineOpen =
-    "another program is writing a line at its end; the contact is written after that line once it is whole";
 
 void ResetTallies(forms::Application& app) {
   LogStore& store = app.State<LogStore>();
@@ -56,218 +53,118 @@ void FailLoad(forms::Application& app, const FileReport& report) {
   app.End();
 }
 
+// The length of another program's unfinished line at the end of `bytes`, which a load of
+// log.txt read: one the store knows for another program's (OthersLineLength), or, while
+// another program holds the lock, the lock holder's line under way. At the first load of the
+// run nothing else is known of the file, and an unfinished last line is the log's: a record
+// without a line end after it, or a log cut short.
+std::size_t OthersLineAtLoad(const LogFileLeft& left, std::string_view bytes, bool lock_busy) {
+  if (EndsLine(bytes) || EndsWithMark(bytes)) return 0;
+  if (lock_busy) return bytes.size() - UnfinishedLineStart(bytes);
+  if (!left.identity || !bytes.starts_with(left.bytes)) return 0;
+  return OthersLineLength(left, bytes);
+}
+
 // How a failed write is told: in a message box (or, from a timer, a notice) with the file and
 // the reason, or only by the notice of the contacts held in memory.
 enum class Telling { Box, NoticeOnly };
 
-// Records the outcome of a write of the whole log or of one line. While the file is behind
-// memory the log's notice says so, whatever else told the failure.
-bool Settle(forms::Application& app, const io::FileResult& result, LogWriteKind kind, Telling telling) {
+// What became of a write of what log.txt lacks: written, failed (`result`), or held while
+// another program stands in the way (`held`).
+struct Written {
+  io::FileResult result;
+  LogHold held = LogHold::kNone;
+};
+
+// Why what log.txt lacks is held, for the notice's tip.
+std::string HeldReason(forms::Application& app, LogHold held) {
+  const std::string log = WorkingFile(app, kLogFileName).string();
+  if (held == LogHold::kLocked)
+    return "Another program holds the lock of " + log +
+           " (flock).  What the file lacks is written as soon as it lets go.";
+  return "Another program is writing a line at the end of " + log +
+         ".  The contacts are written once that line is whole, or before it once it has not grown for " +
+         std::to_string(kOthersLineAbandonMs / 1000) + " seconds.";
+}
+
+// Records the outcome of a write of the whole log or of contacts. While the file is behind
+// memory the log's notice says so, whatever else told a failure. `kind` is what was asked:
+// contacts held are all the file lacks only when they were all that was asked of it since it
+// was last in step.
+bool Settle(forms::Application& app, const Written& written, LogWriteKind kind, Telling telling) {
   LogStore& store = app.State<LogStore>();
-  if (result) {
-    if (kind == LogWriteKind::Rewrite) store.FileBehind = false;
-    if (!store.FileBehind) {
-      store.FileQSOCount = store.QSOCount;
-      store.FileLacksDelete = false;
-      app.State<Notices>().Set(kLogNoticeSource, "");
-    }
+  Notices& notices = app.State<Notices>();
+  if (written.held != LogHold::kNone) {
+    store.FileLacksOnlyContacts = kind == LogWriteKind::Append && (!store.FileBehind || store.FileLacksOnlyContacts);
+    store.FileBehind = true;
+    store.Held = written.held;
+    notices.Set(kLogNoticeSource, LogBehindNotice(UnwrittenContacts(store)), HeldReason(app, written.held));
+    WatchLogFile(app);
+    return false;
+  }
+  store.FileLacksOnlyContacts = false;
+  store.Held = LogHold::kNone;
+  if (written.result) {
+    store.FileBehind = false;
+    store.FileQSOCount = store.QSOCount;
+    store.FileLacksDelete = false;
+    notices.Set(kLogNoticeSource, "");
     return true;
   }
   store.FileBehind = true;
   const fs::path log = WorkingFile(app, kLogFileName);
-  if (telling == Telling::Box) ReportLogWriteFailure(app, kind, log, result.error);
-  app.State<Notices>().Set(kLogNoticeSource, LogBehindNotice(UnwrittenContacts(store)),
-                           log.string() + " could not be written (" + result.error +
-                               ").  The whole log is written again with the next contact, and before the program ends.");
+  if (telling == Telling::Box) ReportLogWriteFailure(app, kind, log, written.result.error);
+  notices.Set(kLogNoticeSource, LogBehindNotice(UnwrittenContacts(store)),
+              log.string() + " could not be written (" + written.result.error +
+                  ").  The whole log is written again with the next contact, and before the program ends.");
   return false;
 }
 
-// How often a write of the whole log starts again when another program changes log.txt
-// otherwise than by adding to it while the new file is written.
-constexpr int kMaxWholeWriteTries = 3;
-// How often the look before the rename takes what another program goes on adding.
-constexpr int kMaxLooksBeforeRename = 8;
-
-// A write of the whole log, as far as one try took it.
-struct WholeTry {
-  io::FileResult result;
-  bool again = false;  // log.txt changed while the new file was written: try again
-};
-
-// What was added to log.txt after `seen`, which it held when it was looked at (as `identity`):
-// nothing when it holds just that; `changed` when it holds anything else. An untouched file is
-// not read again.
-std::string AddedSince(forms::Application& app, const std::string& seen,
-                       const std::optional<io::FileIdentity>& identity, bool& changed) {
-  changed = false;
-  std::string now;
-  const fs::path log = WorkingFile(app, kLogFileName);
-  if (const auto current = io::IdentifyFile(log); current && current == identity && current->size == seen.size())
-    return now;
-  if (std::error_code ec; !fs::exists(log, ec)) {
-    changed = !seen.empty();
-    return now;
-  }
-  if (!io::ReadFile(log, now, kLogFileMaxBytes) || !now.starts_with(seen)) {
-    changed = true;
-    return {};
-  }
-  return now.substr(seen.size());
-}
-
-// The new file of a write of the whole log as it grows: its bytes, the lines of others among
-// them, and what log.txt held when it was last looked at.
-struct NewLogFile {
-  std::string text;
-  std::string added;
-  std::string seen;
-};
-
-// Carries into the new file what another program added to log.txt since it was examined, until
-// a look finds nothing more; false when it changed log.txt otherwise meanwhile.
-bool LookAgainBeforeRename(forms::Application& app, const LogFileFinding& found, io::Replacement& replacement,
-                           NewLogFile& file, io::FileResult& result) {
-  for (int look = 0; look < kMaxLooksBeforeRename; ++look) {
-    bool changed = false;
-    const std::string more = AddedSince(app, file.seen, look == 0 ? found.identity : std::nullopt, changed);
-    if (changed) return false;
-    if (more.empty()) break;
-    if (result = replacement.Write(more); !result) return true;
-    file.seen += more;
-    file.text += more;
-    file.added += more;
-  }
-  return true;
-}
-
-// After the rename: what the file replaced took after the last look (through the lock's
-// descriptor, when it is that file), and what the new one took since the rename.
-void TakeLateAdditions(LogFileLock& lock, const LogFileFinding& found, io::Replacement& replacement,
-                       NewLogFile& file) {
-  const std::optional<io::FileIdentity> replaced = lock.fd() >= 0 ? io::IdentifyOpenFile(lock.fd()) : std::nullopt;
-  if (replaced && found.identity && replaced->inode == found.identity->inode) {
-    std::string late;
-    if (io::ReadFrom(lock.fd(), file.seen.size(), late, kLogFileMaxBytes) && !late.empty() && replacement.Write(late)) {
-      replacement.Sync();
-      file.seen += late;
-    }
-  }
-  std::string tail;
-  io::ReadFrom(replacement.fd(), file.text.size(), tail, kLogFileMaxBytes);
-  file.text += tail;
-  file.added += tail;
-}
-
-// One try of WriteWhole. The new file is put in place only once a look at log.txt finds what
-// it held when it was examined, with what another program added meanwhile carried over into
-// the new file; what it then still adds to the file replaced is carried over after the rename.
-WholeTry TryWriteWhole(forms::Application& app, LogFileLock& lock, const LogFileFinding& found, std::string* told) {
-  const LogFileCheck check = KeepChangedLogFile(app, found);
-  if (!check.result) return {check.result};
-  LogFileLeft& left = app.State<LogFileLeft>();
+// Writes what log.txt lacks of the log in memory, as far as it can now: the contacts after
+// FileQSOCount at its end when they are all it lacks (the newest contact when it lacks
+// nothing else), else the whole log. Held while another program holds the lock, and, when
+// `wait_for_line`, while another program's line at the end of log.txt is unfinished and not
+// yet abandoned (a write of the whole log would not splice into it, but the contacts would go
+// before the line they were logged after). `told` receives what another program had done to
+// log.txt and what became of it.
+Written WriteWhatFileLacks(forms::Application& app, LogFileLock& lock, bool wait_for_line, std::string* told) {
+  if (lock.Busy()) return {{}, LogHold::kLocked};
   const LogStore& store = app.State<LogStore>();
-  NewLogFile file;
-  // The lines others added stay after the log's records. When another program changed the
-  // file otherwise, a line of theirs still unfinished is not written back: what became of it
-  // is in the file found, which is kept.
-  file.added = left.added;
-  if (!HoldsTheLog(found) && !EndsLine(file.added)) file.added.resize(file.added.find_last_of("\r\n") + 1);
-  const std::size_t kept = file.added.size();
-  file.added += AddedBytes(app, found);
-  // What others wrote to the files the store replaced goes before a line still unfinished.
-  file.added.insert(file.added.find_last_of("\r\n") + 1, lock.RetiredLines());
-  file.seen = found.change == LogFileChange::kNone ? left.bytes : found.bytes;
-  file.text = FormatLogText(store.Records, store.QSOCount) + file.added;
-  io::FileResult result;
-  io::Replacement replacement(WorkingFile(app, kLogFileName), result);
-  if (result) result = replacement.Write(file.text);
-  if (!result) return {result};
-  LogStoreRace(app, LogStoreMoment::kBeforeRename);
-  if (!LookAgainBeforeRename(app, found, replacement, file, result)) return {{}, true};
-  if (result) result = replacement.Commit();
-  if (!result) return {result};
-  LogStoreRace(app, LogStoreMoment::kAfterRename);
-  TakeLateAdditions(lock, found, replacement, file);
-  left.identity = io::IdentifyOpenFile(replacement.fd());
-  lock.TookRetiredLines();
-  lock.Replaced(replacement.TakeFd(), file.seen.size());
-  const std::string_view new_lines = std::string_view(file.added).substr(kept);
-  if (!new_lines.empty()) TellLogFileGrew(app, file.added);
-  TellChangedLogFileReplaced(app, check);
-  if (told != nullptr) *told = check.changed ? DescribeChangedLogFile(app, check) : DescribeAddedLines(app, new_lines);
-  left.bytes = std::move(file.text);
-  left.added = std::move(file.added);
-  return {};
-}
-
-// Writes the log in memory in place of log.txt, as `found` found it. Lines that other
-// programs added at its end stay after the log's records, those added while it is written
-// included. When another program changed it otherwise, what stands there is kept first, and
-// is not written over when it cannot be. `told`, when given, receives what another program had
-// done to the file and what became of it, in a line (empty when it had done nothing).
-io::FileResult WriteWhole(forms::Application& app, LogFileLock& lock, LogFileFinding found,
-                          std::string* told = nullptr) {
-  for (int tries = 1;; ++tries) {
-    const WholeTry tried = TryWriteWhole(app, lock, found, told);
-    if (!tried.again) return tried.result;
-    if (tries == kMaxWholeWriteTries)
-      return io::FileResult::Failure("another program kept changing the file while the log was written to it");
-    found = ExamineLogFile(app);
+  LogFileLeft& left = app.State<LogFileLeft>();
+  LogFileFinding found = LookAtLogFile(app);
+  const bool holds = HoldsTheLog(found);
+  if (wait_for_line && OthersLineOpen(app) && !OthersLineAbandoned(app)) return {{}, LogHold::kOthersLine};
+  // The whole log goes after anything but contacts held; to a file that another program moved,
+  // replaced, cut short or changed in place, which lacks the log's records (what it holds is
+  // kept as a copy); before another program's unfinished line, which a line put after it would
+  // join; and to a file with an old DOS editor's end-of-file mark after the log, which a line
+  // after it would leave inside the log (the mark goes).
+  const bool grew = found.change == LogFileChange::kGrew;
+  if ((store.FileBehind && !store.FileLacksOnlyContacts) || !holds || OthersLineOpen(app) ||
+      EndsWithMark(left.bytes) || (grew && EndsWithMark(found.bytes)))
+    return {WriteWhole(app, lock, found, told)};
+  // Lines another program added stay where they are, and the contacts go after them.
+  if (told != nullptr) *told = DescribeAddedLines(app, AddedBytes(app, found));
+  if (grew) {
+    left.added += AddedBytes(app, found);
+    left.bytes = std::move(found.bytes);
+    TellLogFileGrew(app, left.added);
   }
-}
-
-// Reads the bytes of log.txt from `from` to `to`.
-std::string ReadBetween(forms::Application& app, std::uint64_t from, std::uint64_t to) {
-  int fd = -1;
-  std::string bytes;
-  if (!io::OpenRegularFile(WorkingFile(app, kLogFileName), O_RDONLY, fd)) return bytes;
-  io::ReadFrom(fd, from, bytes, kLogFileMaxBytes);
-  ::close(fd);
-  bytes.resize(std::min<std::size_t>(bytes.size(), static_cast<std::size_t>(to - from)));
-  return bytes;
-}
-
-// Takes the contact's line (`length` bytes from `start`, its line end included) back out of
-// log.txt when nothing came after it, so that the line it was put after, another program's
-// unfinished one, is whole again once that program ends it; the contact waits in memory.
-void TakeBackLine(forms::Application& app, std::uint64_t start, std::uint64_t length) {
-  const fs::path log = WorkingFile(app, kLogFileName);
-  const std::optional<io::FileIdentity> now = io::IdentifyFile(log);
-  LogFileLeft& left = app.State<LogFileLeft>();
-  if (!now || now->size != start + length || left.bytes.size() != start + length) return;
-  std::error_code ec;
-  fs::resize_file(log, start, ec);
-  if (ec) return;
-  left.bytes.resize(start);
-  left.identity = io::IdentifyFile(log);
-}
-
-// Appends record QSOCount after the bytes of log.txt that `left` notes; true once it is on the
-// disk. What another program added between the look and the write is taken into the note,
-// as the lines it added. A line of its own that was unfinished then, with the contact's
-// line put after it, is made whole again at once by a write of the whole log.
-bool AppendNoted(forms::Application& app, LogFileLock& lock, io::FileResult& result) {
-  LogFileLeft& left = app.State<LogFileLeft>();
-  const LogStore& store = app.State<LogStore>();
-  const std::string line = FormatLogLine(store.Records[static_cast<std::size_t>(store.QSOCount)]);
-  LogStoreRace(app, LogStoreMoment::kBeforeAppend);
-  io::AppendedLine where;
-  result = io::AppendLineDurable(WorkingFile(app, kLogFileName), line, &where);
-  if (!result) return false;
-  std::string between;
-  if (where.start > left.bytes.size()) between = ReadBetween(app, left.bytes.size(), where.start);
-  if (where.start != left.bytes.size() + between.size()) where.after = io::FileIdentity{};  // cut meanwhile: read it again
-  left.bytes.append(between).append(where.line_end).append(line);
-  left.added += between;
-  left.identity = where.after;
-  if (!between.empty()) TellLogFileGrew(app, left.added);
-  if (EndsLine(between)) return true;
-  result = WriteWhole(app, lock, ExamineLogFile(app));
-  if (!result) TakeBackLine(app, where.start, left.bytes.size() - where.start);
-  return false;
+  return {AppendRecords(app, lock, store.FileBehind ? store.FileQSOCount + 1 : store.QSOCount)};
 }
 
 }  // namespace
+
+void LogWatchTick(forms::Application& app) {
+  const LogStore& store = app.State<LogStore>();
+  LogFileLock lock(app);
+  if (lock.Busy()) return;
+  if (store.FileBehind && store.Held != LogHold::kNone) {
+    Settle(app, WriteWhatFileLacks(app, lock, true, nullptr), LogWriteKind::Append, Telling::NoticeOnly);
+    return;
+  }
+  LookAtLogFile(app);
+}
 
 LogRecord& LogStore::Record(long slot) {
   const std::size_t index = static_cast<std::size_t>(std::max(slot, 0L));
@@ -278,16 +175,22 @@ LogRecord& LogStore::Record(long slot) {
 void LoadLogFile(forms::Application& app) {
   LogStore& store = app.State<LogStore>();
   LogReadBuffer& buffer = app.State<LogReadBuffer>();
+  LogFileLeft& left = app.State<LogFileLeft>();
   LogFileLock lock(app);
-  if (LogFileLeft& left = app.State<LogFileLeft>(); !left.swept) {
+  // With the lock had, no write of another program's can be under way (whose temporary file
+  // this would take away).
+  if (!left.swept && !lock.Busy()) {
     RemoveStaleLogTemporaries(app);
     left.swept = true;
   }
   FileReport report = ReadWholeFile(WorkingFile(app, kLogFileName), buffer.bytes, kLogFileMaxBytes);
   if (!report) return FailLoad(app, report);
+  // Another program's unfinished last line is not read: it is not a record yet.
+  const std::size_t others_line = OthersLineAtLoad(left, buffer.bytes, lock.Busy());
   // A fault must leave the log in memory as it was, on every road that reloads: the file is
   // read into the spare records, which take the log's place once all of it has been read.
-  const LogParseResult parsed = ParseLogText(buffer.bytes, buffer.records);
+  const LogParseResult parsed =
+      ParseLogText(std::string_view(buffer.bytes).substr(0, buffer.bytes.size() - others_line), buffer.records);
   if (!parsed.ok) {
     report.Add(parsed.line, parsed.reason);
     return FailLoad(app, report);
@@ -295,22 +198,25 @@ void LoadLogFile(forms::Application& app) {
   if (store.FileBehind) {
     // Memory holds changes that the file never took; they go with this load.
     ReportLogWriteFailure(app, LogWriteKind::Reload, WorkingFile(app, kLogFileName), "");
-    store.FileBehind = false;
   }
   ResetTallies(app);
   std::swap(store.Records, buffer.records);
   store.Records[0] = LogRecord{};
   store.QSOCount = parsed.count;
   store.FileQSOCount = parsed.count;
+  store.FileBehind = false;
   store.FileLacksDelete = false;
+  store.FileLacksOnlyContacts = false;
+  store.Held = LogHold::kNone;
   store.Records.resize(static_cast<std::size_t>(parsed.count) + 1);
   // The bytes read are the file's as the store leaves it; the ones they replace take the next read.
-  std::swap(app.State<LogFileLeft>().bytes, buffer.bytes);
-  app.State<LogFileLeft>().added.clear();
+  std::swap(left.bytes, buffer.bytes);
+  left.added = left.bytes.substr(left.bytes.size() - others_line);
   LogStoreRace(app, LogStoreMoment::kAfterRead);
   NoteLogFileLeft(app);
   app.State<Notices>().Set(kLogNoticeSource, "");
   app.State<Notices>().Set(kLogGrewNoticeSource, "");  // the lines added are in the log now
+  NoteOthersLine(app, others_line);
   if (store.QSOCountAtLoad == 0) store.QSOCountAtLoad = static_cast<float>(store.QSOCount);
 }
 
@@ -319,43 +225,28 @@ bool AppendLogRecord(forms::Application& app) {
   if (store.QSOCount < 1) return true;  // no record to add
   store.Record(store.QSOCount);
   LogFileLock lock(app);
-  LogFileFinding found = ExamineLogFile(app);
-  LogFileLeft& left = app.State<LogFileLeft>();
-  const bool grew = found.change == LogFileChange::kGrew;
-  // The contact waits, as after a failed write, while another program's line at the end of
-  // log.txt is unfinished: it is written once that line is whole (or by an edit, a delete
-  // or the end, which put it before that line).
-  if (OthersLineOpen(left, AddedBytes(app, found)))
-    return Settle(app, io::FileResult::Failure(kOthersLineOpen), LogWriteKind::Append, Telling::NoticeOnly);
-  // After a failed write the file lacks more than this one record: write it all. So is a file
-  // that another program moved, replaced, cut short or changed in place, which lacks the log's
-  // records (what it holds is kept as a copy); and a file with an old DOS editor's end-of-file
-  // mark after the log, which a line after it would leave inside the log: the log in memory
-  // is the file's records, and the mark goes.
-  if (store.FileBehind || !HoldsTheLog(found) || EndsWithMark(left.bytes) || (grew && EndsWithMark(found.bytes)))
-    return Settle(app, WriteWhole(app, lock, std::move(found)), LogWriteKind::Rewrite, Telling::NoticeOnly);
-  // Lines another program added stay where they are, and the record goes after them, on a
-  // line of its own even when their last line has no line end.
-  if (grew) {
-    left.added += AddedBytes(app, found);
-    left.bytes = std::move(found.bytes);
-    TellLogFileGrew(app, left.added);
-  }
-  io::FileResult result;
-  if (AppendNoted(app, lock, result)) return Settle(app, result, LogWriteKind::Append, Telling::NoticeOnly);
-  return Settle(app, result, result ? LogWriteKind::Rewrite : LogWriteKind::Append, Telling::NoticeOnly);
+  return Settle(app, WriteWhatFileLacks(app, lock, true, nullptr), LogWriteKind::Append, Telling::NoticeOnly);
 }
 
 bool RewriteLogFile(forms::Application& app) {
   LogFileLock lock(app);
-  return Settle(app, WriteWhole(app, lock, ExamineLogFile(app)), LogWriteKind::Rewrite, Telling::Box);
+  if (lock.Busy()) return Settle(app, {{}, LogHold::kLocked}, LogWriteKind::Rewrite, Telling::Box);
+  return Settle(app, {WriteWhole(app, lock, LookAtLogFile(app))}, LogWriteKind::Rewrite, Telling::Box);
 }
 
 bool WriteWholeLog(forms::Application& app, std::string& error, std::string* told) {
   LogFileLock lock(app);
-  const io::FileResult written = WriteWhole(app, lock, ExamineLogFile(app), told);
-  error = written.error;
+  Written written{{}, LogHold::kLocked};
+  if (!lock.Busy()) written = {WriteWhole(app, lock, LookAtLogFile(app), told)};
+  error = written.held != LogHold::kNone ? HeldReason(app, written.held) : written.result.error;
   return Settle(app, written, LogWriteKind::Rewrite, Telling::NoticeOnly);
+}
+
+bool CatchUpLogFile(forms::Application& app, std::string& error, std::string* told) {
+  LogFileLock lock(app);
+  const Written written = WriteWhatFileLacks(app, lock, false, told);
+  error = written.held != LogHold::kNone ? HeldReason(app, written.held) : written.result.error;
+  return Settle(app, written, LogWriteKind::Append, Telling::NoticeOnly);
 }
 
 bool IsTheLogFile(forms::Application& app, const fs::path& path) {

@@ -52,6 +52,14 @@ inline constexpr const char* kLogFileName = "log.txt";
 inline constexpr std::size_t kLogFileMaxBytes = std::size_t{64} << 20;
 inline constexpr const char* kBackupFolderName = "BACKUP";
 
+// Why log.txt lacks what memory holds while nothing failed: another program stands in the way
+// (log_held_writes.h), and the store writes it once the way is free.
+enum class LogHold {
+  kNone,        // nothing held (or a write failed: the next contact, edit or delete writes again)
+  kLocked,      // another program holds the lock of log.txt
+  kOthersLine,  // another program's line at the end of log.txt is unfinished
+};
+
 // app.State<LogStore>()
 struct LogStore {
   // Records[0] is the empty slot 0; records are Records[1] .. Records[QSOCount]. There is no
@@ -69,6 +77,11 @@ struct LogStore {
   // Set when a delete is among the changes log.txt lacks: the two counts then no longer tell
   // how many contacts it lacks (the record deleted may have been one it holds).
   bool FileLacksDelete = false;
+  // Set while all log.txt lacks are the contacts after FileQSOCount, held while another program
+  // stood in the way: they go at its end. After anything else (a failed write, an edit or a
+  // delete held) the whole log is written.
+  bool FileLacksOnlyContacts = false;
+  LogHold Held = LogHold::kNone;
 
   LogRecord& Record(long slot);  // grows the slots as needed
 };
@@ -84,16 +97,23 @@ struct InStateTallies {
 // missing file or a bad record shows "Error opening file." titled "File Error" and ends the
 // program, leaving the file as it is. From a timer (the rig's band change) it leaves the log
 // in memory and its tallies as they were and puts up the notice kLogUnreadNotice instead,
-// which the log's next good read or write takes back.
+// which the log's next good read or write takes back. An unfinished last line (no line end
+// after it) that another program is writing is not read: the load reads what is before it,
+// keeps it as that program's bytes after the log, and tells it in the notice of
+// kLogLineNoticeSource (log_held_writes.h). Another program's is one begun after what the
+// store last read or wrote, or one it already kept so; at the first load of the run, only
+// while another program holds the lock of log.txt (else it is a log cut short).
 void LoadLogFile(forms::Application& app);
 inline constexpr const char* kLogUnreadNotice = "log.txt could not be read!";
 // Appends record QSOCount to log.txt, flushed to the disk, on a line of its own; false when it
-// failed, with the file as it was. The append is the entry line's, so a failure opens no
-// window that would take the keys typed on: the notice of the contacts held in memory only
-// (LogBehindNotice) tells it, and stays until the whole log is on the disk again.
+// failed, with the file as it was, or was held while another program stands in the way
+// (log_held_writes.h). The append is the entry line's, so neither opens a window that would
+// take the keys typed on: the notice of the contacts held in memory only (LogBehindNotice)
+// tells it, and stays until the log is on the disk again.
 bool AppendLogRecord(forms::Application& app);
-// Writes records 1 to QSOCount to log.txt, replacing it whole; false (after telling the
-// operator) when it failed, with the old file kept.
+// Writes records 1 to QSOCount to log.txt, replacing it whole; false when it failed (after
+// telling the operator), with the old file kept, or was held while another program holds the
+// lock of log.txt (told in the notice, and written once the lock is free).
 bool RewriteLogFile(forms::Application& app);
 // Removes record n (1 to QSOCount; other numbers do nothing) from memory and file; false
 // when the file could not be rewritten (the operator has been told).
@@ -117,6 +137,11 @@ std::string LogBehindNotice(long unwritten);
 // what another program had done to log.txt and what became of it, in a line (empty when it
 // had done nothing).
 bool WriteWholeLog(forms::Application& app, std::string& error, std::string* told = nullptr);
+// Writes what log.txt lacks of the log in memory: the contacts held, at its end, when they are
+// all it lacks, else the whole log. Another program's unfinished line is not waited for (the
+// log is written whole before it), nor is its lock when the caller's hold went on without it
+// (the end). Tells as WriteWholeLog does.
+bool CatchUpLogFile(forms::Application& app, std::string& error, std::string* told = nullptr);
 
 // Whether `path` is log.txt, under its own name or one that differs in case only (which the
 // program would find as its log too), or a link to it: no file but the log store's writes it.

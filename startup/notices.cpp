@@ -25,6 +25,12 @@ std::string Notices::Of(const std::string& source) const {
   return {};
 }
 
+std::string Notices::ReasonOf(const std::string& source) const {
+  for (const Notice& n : notices_)
+    if (n.source == source) return n.reason;
+  return {};
+}
+
 std::string Notices::Newest() const { return notices_.empty() ? std::string() : notices_.back().text; }
 std::string Notices::NewestReason() const { return notices_.empty() ? std::string() : notices_.back().reason; }
 

@@ -30,6 +30,8 @@ class Notices {
   void Set(const std::string& source, const std::string& text, const std::string& reason = {});
   // The notice of `source`; empty when it has none.
   std::string Of(const std::string& source) const;
+  // The reason told with the notice of `source`; empty when it has none.
+  std::string ReasonOf(const std::string& source) const;
   // The notice told last of those not taken back; empty when none stands.
   std::string Newest() const;
   // The reason told with the newest notice; empty when none was.

@@ -8,8 +8,16 @@
 
 namespace ks::io {
 
+class Clock;
+
 class FileLock {
  public:
+  enum class State {
+    kNoFile,  // no regular file stands at the path (or it cannot be opened): nothing to lock
+    kHeld,    // this object holds the lock
+    kBusy,    // another open of the file (another program) holds it
+  };
+
   FileLock() = default;
   ~FileLock();
   FileLock(FileLock&& other) noexcept;
@@ -18,23 +26,28 @@ class FileLock {
   FileLock& operator=(const FileLock&) = delete;
 
   // Takes the exclusive lock of the regular file at `path` (the file a symbolic link points
-  // at), waiting at most `bound` for another holder to let go; after that, or when no regular
-  // file stands there, no lock is held (fd() -1) and the caller goes on without one. Once the
-  // lock is had, the path is looked at again: when it names another file by then (replaced
-  // while the lock was waited for), that file is locked instead.
-  static FileLock Take(const std::filesystem::path& path, std::chrono::milliseconds bound);
+  // at). Another holder is waited for at most `bound`, on `clock` (zero: one try, no wait);
+  // after that the state is kBusy and no lock is held. Once the lock is had, the path is looked
+  // at again: when it names another file by then (replaced meanwhile), that file is locked
+  // instead.
+  static FileLock Take(const std::filesystem::path& path, std::chrono::milliseconds bound, Clock& clock);
   // Takes over `fd`, which its owner has already locked.
   static FileLock Adopt(int fd);
 
+  State state() const { return state_; }
   // The locked descriptor (open for reading), or -1.
   int fd() const { return fd_; }
   // Lets go of the lock and hands the descriptor, still open, to the caller (-1 when none).
   int ReleaseKeepingOpen();
 
  private:
-  explicit FileLock(int fd) : fd_(fd) {}
+  FileLock(int fd, State state) : fd_(fd), state_(state) {}
   void Close();
   int fd_ = -1;
+  State state_ = State::kNoFile;
 };
+
+// Takes the exclusive lock of the open file `fd` if no one else holds it, without waiting.
+bool TryLockOpenFile(int fd);
 
 }  // namespace ks::io

@@ -50,22 +50,6 @@ void SyncFolder(const fs::path& folder) {
   }
 }
 
-// The file that a write of `path` lands in: a symbolic link is followed to its target (a
-// dangling link to the file it names), so the link stays and the file it points at changes.
-FileResult FollowLinks(const fs::path& path, fs::path& target) {
-  constexpr int kMaxLinks = 40;
-  target = path;
-  for (int hops = 0; hops < kMaxLinks; ++hops) {
-    struct stat st {};
-    if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return {};
-    std::error_code ec;
-    const fs::path next = fs::read_symlink(target, ec);
-    if (ec) return FileResult::Failure(ec.message());
-    target = next.is_absolute() ? next : target.parent_path() / next;
-  }
-  return FileResult::Failure(ErrorText(ELOOP));
-}
-
 // A replacement keeps the owner and the permissions of the file it replaces. Where the owner
 // cannot be kept (only the superuser may give a file away), the new file stays the writer's.
 void KeepOwnerAndMode(int fd, const fs::path& replaced) {
@@ -107,6 +91,20 @@ FileResult OpenRegularFile(const fs::path& path, int flags, int& fd) {
 }
 
 std::string ErrorText(int errnum) { return std::strerror(errnum); }
+
+FileResult ResolveLinks(const fs::path& path, fs::path& target) {
+  constexpr int kMaxLinks = 40;
+  target = path;
+  for (int hops = 0; hops < kMaxLinks; ++hops) {
+    struct stat st {};
+    if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return {};
+    std::error_code ec;
+    const fs::path next = fs::read_symlink(target, ec);
+    if (ec) return FileResult::Failure(ec.message());
+    target = next.is_absolute() ? next : target.parent_path() / next;
+  }
+  return FileResult::Failure(ErrorText(ELOOP));
+}
 
 std::optional<fs::path> FindNoCase(const fs::path& folder, const std::string& name) {
   std::error_code ec;
@@ -186,7 +184,7 @@ FileResult ReadTextFile(const fs::path& path, std::string& bytes, std::size_t ma
 }
 
 Replacement::Replacement(const fs::path& path, FileResult& result) {
-  if (result = FollowLinks(path, target_); !result) return;
+  if (result = ResolveLinks(path, target_); !result) return;
   temp_ = target_.parent_path() / TempNameBeside(target_);
   fd_ = ::open(temp_.c_str(), O_RDWR | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd_ < 0) {

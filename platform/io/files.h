@@ -107,6 +107,10 @@ class Replacement {
   bool committed_ = false;
 };
 
+// The file that a write of `path` lands in: a symbolic link is followed to its target (a
+// dangling link to the file it names), so the link stays and the file it points at changes.
+FileResult ResolveLinks(const fs::path& path, fs::path& target);
+
 // Whether `name` is that of a temporary file that a replacement of the file named `file`
 // makes beside it.
 bool IsTemporaryBeside(const std::string& name, const std::string& file);

@@ -5,7 +5,9 @@
 #include "entry/entry_line_rules.h"
 #include "keying/entry_window_link.h"
 #include "logstore/county_table.h"
+#include "logstore/log_held_writes.h"
 #include "tests/entry/entry_fixture.h"
+#include "tests/logstore/other_programs.h"
 
 namespace ks::testing {
 namespace {
@@ -283,6 +285,52 @@ TEST_F(LoggingTest, AFailedAppendLosesNothingAndCountsTheContactOnce) {
   EXPECT_EQ(file.rfind("\"W1AA\"", 0), 0u);
   EXPECT_NE(file.find("\"K1ABC\""), std::string::npos);
   EXPECT_NE(file.find("\"K2ABC\""), std::string::npos);
+}
+
+// A tool that holds the lock of log.txt never holds the window: each contact is taken at its
+// Enter (the program's clock moves only by the time between the Enters), stamped with the time
+// of its Enter, held in memory and counted in the label, and all are written once the tool
+// lets go.
+TEST_F(LoggingTest, ContactsTypedWhileAToolHoldsTheLockAreTakenAtOnceAndWrittenLater) {
+  Outfrm& w = LoggedOnWith({Contact("W1AA")});
+  const std::string before = LogFile();
+  ToolHoldingTheLock tool(work() / "log.txt");
+  ASSERT_TRUE(tool.Held());
+  for (const char* line : {"K1ABC 5 y ", "K2ABC 6 y ", "K3ABC 7 y "}) {
+    const std::int64_t typed = h.clock().TickMs();
+    w.TypeText(line);
+    Enter(w);
+    EXPECT_EQ(h.clock().TickMs(), typed);
+    h.Advance(2000);
+  }
+  EXPECT_EQ(store().QSOCount, 4);
+  EXPECT_EQ(LogFile(), before);
+  EXPECT_NE(w.lblDialog.Caption().find("3 QSOs in memory only!"), std::string::npos) << w.lblDialog.Caption();
+  tool.LetGo();
+  h.Advance(kLogWatchMs);
+  EXPECT_EQ(LogFile(), before + FormatLogLine(store().Records[2]) + FormatLogLine(store().Records[3]) +
+                           FormatLogLine(store().Records[4]));
+  EXPECT_EQ(store().Records[2].LogTime, "15:30:00");
+  EXPECT_EQ(store().Records[4].LogTime, "15:30:04");
+  EXPECT_EQ(w.lblDialog.Caption().find("in memory only"), std::string::npos) << w.lblDialog.Caption();
+}
+
+// Another program's line at the end of log.txt that it has not finished yet: the operator's
+// band change goes on with the log before it, tells the line in the label, and reads it in at
+// the next change once it is whole.
+TEST_F(LoggingTest, ABandChangeGoesOnWhileAnotherProgramsLineIsUnfinished) {
+  Outfrm& w = LoggedOnWith({Contact("W1AA")});
+  const std::string record = FormatLogLine(Contact("W9OPN", "Erie"));
+  AppendBytes(work() / "log.txt", record.substr(0, 20));
+  w.mnuBand40Ch.ChooseBy();
+  ASSERT_FALSE(app().Ended());
+  EXPECT_EQ(CountMessagesTitled("File Error"), 0);
+  EXPECT_EQ(store().QSOCount, 1);
+  EXPECT_NE(w.lblDialog.Caption().find(kLogLineNotice), std::string::npos) << w.lblDialog.Caption();
+  AppendBytes(work() / "log.txt", record.substr(20));
+  w.mnuBand20Ch.ChooseBy();
+  EXPECT_EQ(store().QSOCount, 2);
+  EXPECT_EQ(w.lblDialog.Caption().find(kLogLineNotice), std::string::npos) << w.lblDialog.Caption();
 }
 
 }  // namespace

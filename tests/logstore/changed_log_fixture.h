@@ -1,14 +1,19 @@
 #pragma once
 // A log of three contacts loaded and a fourth logged, for the tests of log.txt changed or
-// added to by another program while the log is open.
+// added to by another program while the log is open, and the writes of such a program in the
+// moments between the store's own steps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "logstore/log_file_changes.h"
 #include "logstore/log_file_format.h"
+#include "logstore/log_file_lock.h"
 #include "startup/notices.h"
 #include "tests/logstore/log_fixture.h"
 
@@ -16,6 +21,15 @@ namespace ks::testing {
 
 class ChangedLogFixture : public LogFixture {
  protected:
+  ~ChangedLogFixture() override { app().State<LogStoreRaces>() = {}; }
+  // Another program's write at `moment` of the store's next steps (once).
+  void AtMoment(LogStoreMoment moment, std::function<void()> write) {
+    app().State<LogStoreRaces>().at = [moment, write = std::move(write), done = false](LogStoreMoment now) mutable {
+      if (now != moment || done) return;
+      done = true;
+      write();
+    };
+  }
   // Three contacts loaded, and a fourth appended, as a fresh run: no notice, no BACKUP folder.
   void LoadThreeAndLogOne() {
     store() = LogStore{};
@@ -32,6 +46,15 @@ class ChangedLogFixture : public LogFixture {
     const LogParseResult read = ParseLogText(ReadLog(), records);
     EXPECT_TRUE(read.ok) << read.reason << "\n" << ReadLog();
     return {records.begin() + 1, records.begin() + 1 + read.count};
+  }
+  // Each record of `records` stands in log.txt exactly once, whole, and nothing else does; the
+  // file reloads.
+  void ExpectOnceEachAndReloads(const std::vector<LogRecord>& records) {
+    const std::vector<LogRecord> on_disk = OnDisk();
+    for (const LogRecord& r : records)
+      EXPECT_EQ(std::count(on_disk.begin(), on_disk.end(), r), 1) << r.LogCall << "\n" << ReadLog();
+    EXPECT_EQ(on_disk.size(), records.size()) << ReadLog();
+    EXPECT_FALSE(LoadEndsProgram()) << ReadLog();
   }
 
   std::vector<LogRecord> log_ = {Contact("K3AAA", "Adams"), Contact("K3BBB", "Bucks"), Contact("K3CCC", "Centre"),

@@ -60,6 +60,8 @@ class LogFixture : public ::testing::Test {
   forms::Application& app() { return headless_.app(); }
   forms::ScriptedServices& dialogs() { return headless_.dialogs(); }
   io::VirtualClock& clock() { return headless_.clock(); }
+  // Lets `ms` of the program's time pass, its timers firing as they fall due.
+  void Advance(std::int64_t ms) { headless_.Advance(ms); }
   LogStore& store() { return app().State<LogStore>(); }
   const std::filesystem::path& work() const { return work_.path(); }
   const std::filesystem::path& data() const { return data_.path(); }

@@ -233,6 +233,12 @@ INSTANTIATE_TEST_SUITE_P(
                "Line 2: the line holds 21 values; a record is one line of 20."},
         BadLog{"a NUL inside a text", GoodLine() + "\"K1A" + std::string(1, '\0') + "BC\"" + GoodLine().substr(7),
                "Line 2: the line holds a NUL byte (character code 0), which no text of the log holds."},
+        // A CR inside a text is a byte of it, and the line goes on after it: a NUL there is in
+        // the record too (the writer would drop it, and the log read back would differ).
+        BadLog{"a NUL after a CR inside a text", std::string(15, ',') + "2,,,,\"\r" + std::string(1, '\0') + "\"",
+               "Line 1: the line holds a NUL byte (character code 0), which no text of the log holds."},
+        BadLog{"a Ctrl-Z after a CR inside a text", GoodLine() + "\"K1\r\x1A\"" + GoodLine().substr(7),
+               "Line 2: the line holds a Ctrl-Z (an old DOS end-of-file mark) before the end of the file."},
         BadLog{"a Ctrl-Z before a record on its line", GoodLine() + "\x1A" + GoodLine(),
                "Line 2: the line holds a Ctrl-Z (an old DOS end-of-file mark) before the end of the file."},
         BadLog{"a Ctrl-Z inside a text", GoodLine() + "\"K1\x1A\"" + GoodLine().substr(7),

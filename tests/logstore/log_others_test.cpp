@@ -3,24 +3,23 @@
 // two pieces, and its writes in the moments between the store's look at the file and its own
 // write. Every record of either side stays in log.txt, once and whole, and the file reloads.
 #include <gtest/gtest.h>
-#include <sys/file.h>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "logstore/log_file_changes.h"
 #include "logstore/log_file_format.h"
 #include "logstore/log_file_lock.h"
+#include "logstore/log_held_writes.h"
 #include "logstore/log_rescue.h"
 #include "startup/notices.h"
 #include "tests/logstore/changed_log_fixture.h"
+#include "tests/logstore/other_programs.h"
+#include "tests/support/file_size_limit.h"
 
 namespace ks::testing {
 namespace {
@@ -29,26 +28,9 @@ namespace fs = std::filesystem;
 
 class LogOthers : public ChangedLogFixture {
  protected:
-  ~LogOthers() override { app().State<LogStoreRaces>() = {}; }
-  // Another program's write at `moment` of the store's next steps (once).
-  void AtMoment(LogStoreMoment moment, std::function<void()> write) {
-    app().State<LogStoreRaces>().at = [moment, write, done = false](LogStoreMoment now) mutable {
-      if (now != moment || done) return;
-      done = true;
-      write();
-    };
-  }
   void ExpectNoCopyKept() {
     EXPECT_FALSE(fs::exists(data() / kBackupFolderName)) << "a copy was kept: nothing was changed but added";
     EXPECT_EQ(app().State<Notices>().Of(kLogChangedNoticeSource), "");
-  }
-  // Each record of `records` stands in log.txt exactly once, and the file reloads.
-  void ExpectOnceEachAndReloads(const std::vector<LogRecord>& records) {
-    const std::vector<LogRecord> on_disk = OnDisk();
-    for (const LogRecord& r : records)
-      EXPECT_EQ(std::count(on_disk.begin(), on_disk.end(), r), 1) << r.LogCall << "\n" << ReadLog();
-    EXPECT_EQ(on_disk.size(), records.size()) << ReadLog();
-    EXPECT_FALSE(LoadEndsProgram()) << ReadLog();
   }
   std::vector<LogRecord> Ours() { return InMemory(); }
   LogRecord other_ = Contact("W9OTH", "Erie", 2);
@@ -82,7 +64,7 @@ TEST_F(LogOthers, ARecordAddedBeforeAContactStaysThroughTheNextWholeWrite) {
   };
   for (const auto& write : writes) {
     SCOPED_TRACE(write.what);
-    LoadThreeAndLogOne();
+    ASSERT_NO_FATAL_FAILURE(LoadThreeAndLogOne());
     AppendBytes(LogPath(), FormatLogLine(other_) + FormatLogLine(other2_));
     ASSERT_TRUE(Log(next_));
     ASSERT_TRUE(write.write());
@@ -92,21 +74,61 @@ TEST_F(LogOthers, ARecordAddedBeforeAContactStaysThroughTheNextWholeWrite) {
   }
 }
 
-// Records another program appends while the whole log is written: after the new file is
-// written and before it takes the place of log.txt, or to the file it replaced, through a
-// descriptor it keeps open, after the rename and later on.
+// Records another program appends while the whole log is written, in each moment between the
+// new file's write and the rename and after it: a whole record through a descriptor it keeps
+// open (it goes on writing to the file it opened, replaced or not), or the first piece of one by
+// name whose rest it writes by name a moment after the write. Before the last look at the old
+// file they go into the new file; after it they are carried over from the old file at once
+// after the rename, so that a rest written by name follows its first piece.
 TEST_F(LogOthers, RecordsAppendedWhileTheWholeLogIsWrittenAreKept) {
-  for (const LogStoreMoment moment : {LogStoreMoment::kBeforeRename, LogStoreMoment::kAfterRename}) {
-    SCOPED_TRACE(moment == LogStoreMoment::kBeforeRename ? "before the rename" : "after the rename");
-    LoadThreeAndLogOne();
-    std::ofstream kept_open(LogPath(), std::ios::binary | std::ios::app);
-    AtMoment(moment, [&] { kept_open << FormatLogLine(other_) << std::flush; });
+  const std::string record = FormatLogLine(other_);
+  const std::size_t cut = record.find("Erie");
+  for (const LogStoreMoment moment :
+       {LogStoreMoment::kBeforeLook, LogStoreMoment::kBeforeRename, LogStoreMoment::kAfterRename}) {
+    for (const bool piece : {false, true}) {
+      SCOPED_TRACE(::testing::Message() << "moment " << static_cast<int>(moment) << (piece ? ", a first piece" : ", a record"));
+      ASSERT_NO_FATAL_FAILURE(LoadThreeAndLogOne());
+      std::ofstream kept_open(LogPath(), std::ios::binary | std::ios::app);
+      AtMoment(moment, [&] {
+        if (piece) {
+          AppendBytes(LogPath(), record.substr(0, cut));
+        } else {
+          kept_open << record << std::flush;
+        }
+      });
+      store().Records[2].LogCounty = "Berks";
+      ASSERT_TRUE(RewriteLogFile(app()));
+      if (piece) AppendBytes(LogPath(), record.substr(cut));
+      kept_open << FormatLogLine(other2_) << std::flush;  // still to the file it opened
+      ASSERT_TRUE(Log(next_));
+      ExpectNoCopyKept();
+      ExpectOnceEachAndReloads(Plus(Ours(), {other_, other2_}));
+    }
+  }
+}
+
+// The first piece of another program's record, written by name just before the rename, goes
+// into the new file before the rename: when the new file cannot take it (a full disk), the
+// write fails as a whole and the old file stays, with the piece at its end, so that the rest,
+// written by name after, follows it there. Carried over only after the rename, it would be
+// left behind in the file replaced, and the rest would stand alone in log.txt.
+TEST_F(LogOthers, APieceWrittenJustBeforeTheRenameIsInTheNewFileOrTheWriteFails) {
+  const std::string record = FormatLogLine(other_);
+  const std::size_t cut = record.find("Erie");
+  for (const bool full : {false, true}) {
+    SCOPED_TRACE(full ? "the disk full after the piece" : "room on the disk");
+    ASSERT_NO_FATAL_FAILURE(LoadThreeAndLogOne());
     store().Records[2].LogCounty = "Berks";
-    ASSERT_TRUE(RewriteLogFile(app()));
-    kept_open << FormatLogLine(other2_) << std::flush;  // still to the file it opened
+    std::unique_ptr<FileSizeLimit> disk_full;
+    AtMoment(LogStoreMoment::kBeforeLook, [&] {
+      AppendBytes(LogPath(), record.substr(0, cut));
+      if (full) disk_full = std::make_unique<FileSizeLimit>(FormatLogText(store().Records, store().QSOCount).size());
+    });
+    EXPECT_EQ(RewriteLogFile(app()), !full);
+    disk_full.reset();
+    AppendBytes(LogPath(), record.substr(cut));
     ASSERT_TRUE(Log(next_));
-    ExpectNoCopyKept();
-    ExpectOnceEachAndReloads(Plus(Ours(), {other_, other2_}));
+    ExpectOnceEachAndReloads(Plus(Ours(), {other_}));
   }
 }
 
@@ -130,7 +152,7 @@ TEST_F(LogOthers, AContactWaitsForAnotherProgramsUnfinishedLine) {
     for (const bool second_before_write : {true, false}) {
       if (road.waits_for_the_line && !second_before_write) continue;
       SCOPED_TRACE(std::string(road.what) + (second_before_write ? ", the line whole first" : ", the line unfinished"));
-      LoadThreeAndLogOne();
+      ASSERT_NO_FATAL_FAILURE(LoadThreeAndLogOne());
       AppendBytes(LogPath(), record.substr(0, cut));
       const std::string before = ReadLog();
       EXPECT_FALSE(Log(next_));
@@ -164,7 +186,7 @@ TEST_F(LogOthers, WritesBetweenTheLookAndTheWriteAreNotedAsAdded) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    LoadThreeAndLogOne();
+    ASSERT_NO_FATAL_FAILURE(LoadThreeAndLogOne());
     AtMoment(c.moment, [&] { AppendBytes(LogPath(), c.first); });
     if (c.moment == LogStoreMoment::kAfterRead) {
       ASSERT_FALSE(LoadEndsProgram());
@@ -181,7 +203,7 @@ TEST_F(LogOthers, WritesBetweenTheLookAndTheWriteAreNotedAsAdded) {
 // The end from outside tells what another program added to log.txt between the load's read and
 // its note: the file's length against the bytes noted finds it, though its times were noted.
 TEST_F(LogOthers, AnAdditionBetweenTheReadAndTheNoteIsFoundByItsLength) {
-  LoadThreeAndLogOne();
+  ASSERT_NO_FATAL_FAILURE(LoadThreeAndLogOne());
   AtMoment(LogStoreMoment::kAfterRead, [&] { AppendBytes(LogPath(), FormatLogLine(other_)); });
   ASSERT_FALSE(LoadEndsProgram());
   const OutsideEndReport report = SecureLogWithoutWindow(app());
@@ -194,7 +216,7 @@ TEST_F(LogOthers, AnAdditionBetweenTheReadAndTheNoteIsFoundByItsLength) {
 TEST_F(LogOthers, LinesAddedAfterAnEndOfFileMarkLeaveALogThatReloads) {
   for (const bool reload_first : {false, true}) {
     SCOPED_TRACE(reload_first ? "the reload first" : "a contact first");
-    LoadThreeAndLogOne();
+    ASSERT_NO_FATAL_FAILURE(LoadThreeAndLogOne());
     AppendBytes(LogPath(), "\x1A");
     ASSERT_FALSE(LoadEndsProgram());
     AppendBytes(LogPath(), FormatLogLine(other_));
@@ -211,21 +233,18 @@ TEST_F(LogOthers, LinesAddedAfterAnEndOfFileMarkLeaveALogThatReloads) {
   }
 }
 
-// A tool that takes the lock (flock log.txt ...) writes alone: the store waits for it, and the
-// contact goes after the tool's line, which it wrote in two pieces.
+// A tool that takes the lock (flock log.txt ...) writes alone: a contact logged while it holds
+// the lock is held, and goes after the tool's line, which it wrote in two pieces, once the tool
+// lets go.
 TEST_F(LogOthers, AToolHoldingTheLockWritesAlone) {
-  LoadThreeAndLogOne();
-  const int tool = ::open(LogPath().c_str(), O_RDONLY | O_CLOEXEC);
-  ASSERT_EQ(::flock(tool, LOCK_EX), 0);
+  ASSERT_NO_FATAL_FAILURE(LoadThreeAndLogOne());
+  ToolHoldingTheLock tool(LogPath());
   const std::string record = FormatLogLine(other_);
   AppendBytes(LogPath(), record.substr(0, 10));
-  bool logged = false;
-  std::thread store_side([&] { logged = Log(next_); });
+  EXPECT_FALSE(Log(next_));
   AppendBytes(LogPath(), record.substr(10));
-  ::flock(tool, LOCK_UN);
-  ::close(tool);
-  store_side.join();
-  EXPECT_TRUE(logged);
+  tool.LetGo();
+  Advance(kLogWatchMs);
   std::vector<LogRecord> expected = log_;
   expected.push_back(other_);
   expected.push_back(next_);
@@ -233,15 +252,59 @@ TEST_F(LogOthers, AToolHoldingTheLockWritesAlone) {
 }
 
 // Temporary files that a write of log.txt killed in its middle left beside it go at the
-// first load; other files of like names stay.
+// first load; other files of like names stay. A write of a log.txt that is a symbolic link
+// makes them beside the file it points at, named after that file: they are looked for there.
 TEST_F(LogOthers, TheFirstLoadRemovesStaleTemporaryFilesOfLogTxt) {
-  for (const char* name : {"log.txt.tmp123456", "log.txt.tmp7", "log.txt.tmpx1", "log.txt.tmp1234567", "other.txt.tmp1"})
-    WriteFile(work() / name, "x");
-  WriteLog(FormatLogLine(log_[0]));
-  ASSERT_FALSE(LoadEndsProgram());
-  for (const char* gone : {"log.txt.tmp123456", "log.txt.tmp7"}) EXPECT_FALSE(fs::exists(work() / gone)) << gone;
-  for (const char* kept : {"log.txt.tmpx1", "log.txt.tmp1234567", "other.txt.tmp1"})
-    EXPECT_TRUE(fs::exists(work() / kept)) << kept;
+  for (const bool linked : {false, true}) {
+    SCOPED_TRACE(linked ? "log.txt a link to shared/contest.log" : "log.txt a file");
+    store() = LogStore{};
+    app().State<LogFileLeft>() = LogFileLeft{};
+    fs::remove_all(work());
+    fs::create_directories(work() / "shared");
+    const fs::path folder = linked ? work() / "shared" : work();
+    const std::string name = linked ? "contest.log" : "log.txt";
+    for (const std::string suffix : {".tmp123456", ".tmp7", ".tmpx1", ".tmp1234567"}) WriteFile(folder / (name + suffix), "x");
+    WriteFile(folder / "other.txt.tmp1", "x");
+    if (linked) {
+      WriteFile(folder / name, FormatLogLine(log_[0]));
+      fs::create_symlink(fs::path("shared") / name, LogPath());
+    } else {
+      WriteLog(FormatLogLine(log_[0]));
+    }
+    ASSERT_FALSE(LoadEndsProgram());
+    for (const std::string gone : {".tmp123456", ".tmp7"}) EXPECT_FALSE(fs::exists(folder / (name + gone))) << gone;
+    for (const std::string kept : {".tmpx1", ".tmp1234567"}) EXPECT_TRUE(fs::exists(folder / (name + kept))) << kept;
+    EXPECT_TRUE(fs::exists(folder / "other.txt.tmp1"));
+  }
+}
+
+// Another program that changes log.txt in place, or cuts it, in the moment between the store's
+// look and its rename: the file it left is kept as a copy and told, as a change the look had
+// found would have been, and log.txt holds the log.
+TEST_F(LogOthers, AChangeInPlaceJustBeforeTheRenameIsKeptAsACopy) {
+  const struct {
+    const char* what;
+    std::function<void(const fs::path&)> change;
+    const char* told;
+  } changes[] = {
+      {"changed in place", [&](const fs::path& log) { WriteInPlace(log, ReadLog().find("Bucks"), "Berks"); },
+       "was changed in place by another program"},
+      {"cut short", [&](const fs::path& log) { fs::resize_file(log, 30); }, "was cut short by another program"},
+  };
+  for (const auto& c : changes) {
+    SCOPED_TRACE(c.what);
+    ASSERT_NO_FATAL_FAILURE(LoadThreeAndLogOne());
+    AtMoment(LogStoreMoment::kBeforeLook, [&] { c.change(LogPath()); });
+    store().Records[3].LogCounty = "Clarion";
+    ASSERT_TRUE(RewriteLogFile(app()));
+    EXPECT_EQ(OnDisk(), InMemory());
+    EXPECT_EQ(app().State<Notices>().Of(kLogChangedNoticeSource), kLogChangedNotice);
+    EXPECT_NE(app().State<Notices>().ReasonOf(kLogChangedNoticeSource).find(c.told), std::string::npos)
+        << app().State<Notices>().ReasonOf(kLogChangedNoticeSource);
+    const fs::path kept = data() / kBackupFolderName / "changed-log-202610101605.log";
+    ASSERT_TRUE(fs::exists(kept));
+    EXPECT_EQ(ReadBytes(kept).find("Clarion"), std::string::npos);
+  }
 }
 
 }  // namespace

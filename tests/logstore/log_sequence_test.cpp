@@ -1,11 +1,14 @@
 // Random sequences of the operator's steps (a contact, an edit, a delete, a band or mode
-// reload, a write refused by a full disk, each end) interleaved with another program's writes
-// of log.txt that takes no lock (a record appended whole, in two pieces or without its line
-// end, through a descriptor it keeps open, in the moments between the store's own steps; the
-// file changed in place, replaced, cut or moved away). After every step the log is checked
+// reload, a write refused by a full disk, each end, time passing) interleaved with other
+// programs' writes of log.txt that take no lock (a record appended whole, or in two pieces,
+// the rest perhaps much later or only once the program has ended, by name or through a
+// descriptor it keeps open, to a file the store may have replaced meanwhile; in the moments
+// between the store's own steps; the file changed in place, replaced, cut or moved away) and
+// with a tool that holds the file's lock for a while. After every step the log is checked
 // against a model: every record of either side is in log.txt exactly once and whole (or held
-// in memory and told, or in a copy of the file another program changed), log.txt's whole
-// lines read as records, and the log in memory is the operator's.
+// in memory and told, or in a copy of the file another program changed), log.txt's whole lines
+// read as records and its last line is the other program's unfinished one or none, the log in
+// memory is the operator's, and once time has passed with the way free nothing stays held.
 //
 // A failing sequence is shrunk to the shortest that fails and printed with its seed. The test
 // command runs kBoundedSequences; KEYSTONE_LOG_SEQUENCES=N runs N (scripts/soak-log.sh), and
@@ -32,12 +35,15 @@
 #include "logstore/log_file_changes.h"
 #include "logstore/log_file_format.h"
 #include "logstore/log_file_lock.h"
+#include "logstore/log_held_writes.h"
+#include "logstore/log_replaced_files.h"
 #include "logstore/log_rescue.h"
 #include "logstore/log_store.h"
 #include "platform/forms/headless.h"
 #include "startup/notices.h"
 #include "startup/user_folders.h"
 #include "tests/logstore/log_fixture.h"
+#include "tests/logstore/other_programs.h"
 #include "tests/support/small_disk.h"
 
 namespace ks::testing {
@@ -68,15 +74,16 @@ std::string ReadIfThere(const fs::path& file) {
   return fs::is_regular_file(file, ec) ? ReadBytes(file) : std::string();
 }
 
-// Another program's record that it writes in two pieces; the first is in log.txt.
+// Another program's record that it writes in two pieces; the first is at the end of log.txt.
 struct Pending {
   std::string call;
-  std::string rest;
   std::string piece;
-  bool read_in = false;  // a reload read the first piece as a whole record
+  std::string rest;
+  bool through_kept = false;  // written through the descriptor the program keeps open
+  bool rest_written = false;  // ... the rest too, to a file the store replaced: not in log.txt yet
 };
 
-// The log store in a headless program on a folder of the small disk, another program beside it,
+// The log store in a headless program on a folder of the small disk, other programs beside it,
 // and the model of what log.txt and memory must hold.
 class Station {
  public:
@@ -88,7 +95,8 @@ class Station {
     Start();
   }
   ~Station() {
-    if (kept_open_ >= 0) ::close(kept_open_);
+    tool_.reset();
+    writer_.reset();
     headless_.reset();
     std::error_code ec;
     fs::remove_all(folder_, ec);
@@ -120,28 +128,28 @@ class Station {
     memory_.erase(std::find(memory_.begin(), memory_.end(), store().Records[slot].LogCall));
     Operator([&] { DeleteLogRecord(app(), static_cast<long>(slot)); });
   }
-  // The rig's band change reloads from its timer; the operator's mode change from a key, which
-  // ends the program on a log.txt it cannot read, so it is made only when no line is unfinished.
+  // The rig's band change reloads from its timer, the operator's mode change from a key; neither
+  // ends the program for another program's unfinished line, which it keeps unread.
   void Reload(bool from_timer) {
-    if (!from_timer && pending_ && !pending_->read_in) return;
     const std::multiset<std::string> before(memory_.begin(), memory_.end());
-    if (from_timer) {
-      app().DispatchTimerTick([&] { ReloadLogKeepingMemory(app()); });
-    } else {
-      app().Dispatch([&] { ReloadLogKeepingMemory(app()); });
-    }
+    const auto step = [&] { ReloadLogKeepingMemory(app()); };
+    Operator(step, from_timer);
     RC_ASSERT(!app().Ended());
-    AfterOperator();
     // A load reads what others added into the log; else memory is as it was.
     const std::vector<std::string> now = MemoryCalls();
     if (std::multiset<std::string>(now.begin(), now.end()) != before) {
       for (const std::string& call : now) others_.erase(call);
-      if (pending_ && std::count(now.begin(), now.end(), pending_->call) == 1) pending_->read_in = true;
+      if (pending_) RC_ASSERT(std::count(now.begin(), now.end(), pending_->call) == 0);
       memory_ = now;
     }
   }
-  // A full disk refuses the step's write; room is made after it.
+  // A full disk refuses the step's write; room is made after it. (A first piece that another
+  // program writes without the lock in the moment between the store's last look at the file
+  // and its rename is carried over right after the rename; should the disk be full just then,
+  // it stays in the file replaced until the store's next step, and a rest written by name
+  // before that would stand alone. No step of the model writes in that moment on a full disk.)
   void FullDisk(int step, int which) {
+    if (race_ == LogStoreMoment::kBeforeRename) app().State<LogStoreRaces>() = {};
     SmallDisk::FillUp(DiskRoot());
     if (step == 0) Contact();
     if (step == 1) Edit(which);
@@ -149,8 +157,20 @@ class Station {
     SmallDisk::MakeRoom(DiskRoot());
     Check();
   }
+  // Time passes (the operator types nothing): the store's watch looks at log.txt. Once the way
+  // is free for long enough, nothing is held for another program any more.
+  void TimePasses(int which) {
+    static constexpr std::int64_t kSpans[] = {kLogWatchMs, 1500, kOthersLineAbandonMs + 2 * kLogWatchMs};
+    const std::int64_t span = kSpans[which % 3];
+    Operator([&] { headless_->Advance(span); }, false, false);
+    if (span > kOthersLineAbandonMs && !tool_) RC_ASSERT(!(store().FileBehind && store().Held != LogHold::kNone));
+  }
   // File > Exit, or an end from outside; then the program starts again on what it left.
   void End(bool outside) {
+    // The other program, still at its line, finishes it while the end waits for it.
+    app().State<LogStoreRaces>().at = [this](LogStoreMoment now) {
+      if (now == LogStoreMoment::kEndWaits) SecondPiece();
+    };
     if (outside) {
       SecureLogWithoutWindow(app());
     } else {
@@ -160,10 +180,13 @@ class Station {
     RC_ASSERT(!store().FileBehind);
     RC_ASSERT(in_flight_.empty());
     Check();
-    SecondPiece();  // the other program finishes its line before the program starts again
-    // and opens log.txt anew: a run watches only the files it replaced itself.
-    if (kept_open_ >= 0) ::close(kept_open_);
-    kept_open_ = -1;
+    // It finishes its line before the program starts again, opening log.txt anew if it must
+    // (what it writes to a file that program replaced no one reads now), and keeps no
+    // descriptor over the restart: a run watches only the files it replaced itself.
+    RC_ASSERT((!pending_ || !pending_->rest_written));
+    if (pending_ && pending_->through_kept && !writer_->WritesToLogTxt()) pending_->through_kept = false;
+    SecondPiece();
+    writer_.reset();
     app().State<LogStoreRaces>() = {};
     Start();
     RC_ASSERT(!app().Ended());
@@ -172,58 +195,73 @@ class Station {
     Check();
   }
 
-  // --- the other program's steps ---
+  // --- the other programs' steps ---
   void Whole() {
-    if (!changed_ && !pending_) Append(Others(), "");
+    if (!changed_ && !pending_) Append(Others());
   }
-  void FirstPiece(int cut) {
+  // The first piece of a record, by name or through the descriptor the program keeps (opened
+  // again first when its file is no longer log.txt: a program starts a record in the file it
+  // sees).
+  void FirstPiece(int cut, bool through_kept) {
     if (changed_ || pending_) return;
     const LogRecord r = Others();
     const std::string line = FormatLogLine(r);
     // At most the record without its line end: a piece that ends in CR ends a line.
     const std::size_t at = 1 + static_cast<std::size_t>(cut) % (line.size() - 2);
-    if (OtherWrites(line.substr(0, at))) pending_ = Pending{r.LogCall, line.substr(at), line.substr(0, at)};
+    if (through_kept && (!writer_ || !writer_->WritesToLogTxt())) OpenKept();
+    const bool written = through_kept ? writer_->Write(line.substr(0, at)) : OtherWrites(line.substr(0, at));
+    if (written) pending_ = Pending{r.LogCall, line.substr(0, at), line.substr(at), through_kept};
   }
+  // The rest, the same way as the first piece. Through the kept descriptor it may go to a file
+  // the store replaced since; the program opens log.txt again when the store has replaced
+  // more files since it opened it than the store watches.
   void SecondPiece() {
-    if (!pending_) return;
-    RC_ASSERT(OtherWrites(pending_->rest));
-    if (!pending_->read_in) others_.insert(pending_->call);
-    pending_.reset();
+    if (!pending_ || pending_->rest_written) return;
+    if (pending_->through_kept && replaced_since_open_ >= static_cast<int>(kReplacedFilesWatched))
+      pending_->through_kept = false;
+    const bool direct = !pending_->through_kept || writer_->WritesToLogTxt();
+    const bool written = pending_->through_kept ? writer_->Write(pending_->rest) : OtherWrites(pending_->rest);
+    RC_ASSERT(written);
+    if (direct) {
+      others_.insert(pending_->call);
+      pending_.reset();
+      return;
+    }
+    pending_->rest_written = true;  // carried over at the store's next look
   }
-  // A program that keeps log.txt open and writes a record on through it; its file may have
-  // been replaced since it opened it, and what it writes there reaches log.txt at the store's
-  // next step. The store keeps the last few files it replaced open for that: the program opens
-  // the file again before more have been replaced.
+  // A program that keeps log.txt open and writes a whole record on through it; its file may
+  // have been replaced since it opened it, and what it writes there reaches log.txt at the
+  // store's next look. The store watches the last few files it replaced: the program opens the
+  // file again before more have been replaced.
   void KeptOpen(bool open_again) {
     if (changed_ || pending_) return;
-    if (kept_open_ >= 0 && (open_again || replaced_since_open_ > 3)) {
-      ::close(kept_open_);
-      kept_open_ = -1;
-    }
-    if (kept_open_ < 0) {
-      kept_open_ = ::open(Log().c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-      replaced_since_open_ = 0;
-      if (kept_open_ < 0) return;
-    }
+    if (!writer_ || open_again || replaced_since_open_ >= static_cast<int>(kReplacedFilesWatched)) OpenKept();
     const LogRecord r = Others();
-    const std::string line = FormatLogLine(r);
-    RC_ASSERT(::write(kept_open_, line.data(), line.size()) == static_cast<ssize_t>(line.size()));
+    RC_ASSERT(writer_->Write(FormatLogLine(r)));
     in_flight_.insert(r.LogCall);
   }
-  // The same written in the moment `moment` of the store's next step, whole or its first piece.
+  // A whole record or a first piece by name, in the moment `moment` of the store's next step.
   void Race(LogStoreMoment moment, bool piece, int cut) {
     if (changed_ || pending_) return;
+    race_ = moment;
     app().State<LogStoreRaces>().at = [this, moment, piece, cut](LogStoreMoment now) {
       if (now != moment || fired_ || pending_) return;
       fired_ = true;
       if (piece) {
-        FirstPiece(cut);
+        FirstPiece(cut, false);
       } else {
-        Append(Others(), "");
+        Append(Others());
       }
     };
     fired_ = false;
   }
+  // A tool takes the lock of log.txt and holds it over the steps that follow; then lets go.
+  void ToolTakesLock() {
+    if (tool_ || !fs::exists(Log())) return;
+    tool_ = std::make_unique<ToolHoldingTheLock>(Log());
+    if (!tool_->Held()) tool_.reset();
+  }
+  void ToolLetsGo() { tool_.reset(); }
   // Another program changes log.txt otherwise than by adding to it: what the store had not
   // taken in of what others added is then in the file found, which the store keeps as a copy
   // (or in the file moved away).
@@ -256,16 +294,14 @@ class Station {
         break;
     }
     changed_ = true;
-    if (kept_open_ >= 0) ::close(kept_open_);  // a program that changes the file opens it anew
-    kept_open_ = -1;
+    writer_.reset();  // a program that changes the file opens it anew
     // The others' records the store had not taken in are in the file found now, if the change
     // left them there, and it keeps that as a copy; the moved file holds them as it is.
     const std::string found = how == 3 ? bytes : ReadIfThere(Log());
-    // (an unfinished line among them is not taken: it is in the file found)
     for (auto it = in_copies_.begin(); it != in_copies_.end();)  // a change made before is changed again
       it = found.find("\"" + *it + "\"") == std::string::npos ? in_copies_.erase(it) : std::next(it);
     std::string taken = app().State<LogFileLeft>().added;
-    taken.resize(taken.find_last_of('\n') + 1);
+    taken.resize(UnfinishedLineStart(taken));
     for (auto it = others_.begin(); it != others_.end();) {
       const std::string quoted = "\"" + *it + "\"";
       if (taken.find(quoted) != std::string::npos) {
@@ -285,14 +321,17 @@ class Station {
     if (store().FileBehind) RC_ASSERT(!app().State<Notices>().Of(kLogNoticeSource).empty());
     if (changed_) return;  // until the store's next step has looked at it
     std::string bytes = ReadIfThere(Log());
-    if (pending_ && !pending_->read_in) {
+    RC_LOG() << "log.txt:\n" << bytes << "\n";
+    // The other program's unfinished line stands last, and is the only line without its end.
+    if (pending_) {
       RC_ASSERT(bytes.ends_with(pending_->piece));
       bytes.resize(bytes.size() - pending_->piece.size());
     }
+    RC_ASSERT(EndsLine(bytes));
     bool ok = false;
     std::string reason;
     const std::vector<LogRecord> on_disk = Parse(bytes, ok, reason);
-    RC_LOG() << "log.txt:\n" << bytes << "\n" << reason << "\n";
+    RC_LOG() << reason << "\n";
     RC_ASSERT(ok);
     std::map<std::string, int> count;
     for (const LogRecord& r : on_disk) ++count[r.LogCall];
@@ -323,16 +362,26 @@ class Station {
     app().Dispatch([&] { LoadLogFile(app()); });
     memory_ = MemoryCalls();
   }
-  void Operator(const std::function<void()>& step) {
+  void OpenKept() {
+    writer_ = std::make_unique<OtherWriter>(Log(), true);
+    replaced_since_open_ = 0;
+  }
+  // `looks`: the step makes the store look at log.txt (time passing makes it look only while
+  // it holds something or watches another program's line).
+  void Operator(const std::function<void()>& step, bool from_timer = false, bool looks = true) {
     const auto inode = Inode();
-    app().Dispatch(step);
+    if (from_timer) {
+      app().DispatchTimerTick(step);
+    } else {
+      app().Dispatch(step);
+    }
     if (Inode() != inode) ++replaced_since_open_;
-    AfterOperator();
+    AfterOperator(looks || Inode() != inode);
   }
   // After the store's step: it has looked at log.txt and written it when it could, and taken
   // in what was written to a file it replaced.
-  void AfterOperator() {
-    if (!store().FileBehind && changed_) {
+  void AfterOperator(bool looked = true) {
+    if (looked && !store().FileBehind && changed_) {
       changed_ = false;
       RC_ASSERT(in_copies_.empty() || !app().State<Notices>().Of(kLogChangedNoticeSource).empty() || moved_ > 0);
       std::string copies;
@@ -344,7 +393,8 @@ class Station {
       in_copies_.clear();
     }
     // What was written to a file the store replaced is in log.txt once the store could take
-    // it in: at its next look, or, after an unfinished line, at its next whole write.
+    // it in: at its next look, or, after an unfinished line, at its next whole write. The rest
+    // of a line goes right after its first piece.
     const std::string bytes = ReadIfThere(Log());
     for (auto it = in_flight_.begin(); it != in_flight_.end();) {
       if (changed_ || bytes.find("\"" + *it + "\"") == std::string::npos) {
@@ -354,7 +404,12 @@ class Station {
       others_.insert(*it);
       it = in_flight_.erase(it);
     }
+    if (pending_ && pending_->rest_written && bytes.find(pending_->piece + pending_->rest) != std::string::npos) {
+      others_.insert(pending_->call);
+      pending_.reset();
+    }
     app().State<LogStoreRaces>() = {};
+    race_.reset();
   }
   std::optional<std::uint64_t> Inode() const {
     const auto id = io::IdentifyFile(Log());
@@ -368,11 +423,11 @@ class Station {
     for (long i = 1; i <= store().QSOCount; ++i) calls.push_back(store().Records[static_cast<std::size_t>(i)].LogCall);
     return calls;
   }
-  void Append(const LogRecord& r, const char*) {
+  void Append(const LogRecord& r) {
     if (OtherWrites(FormatLogLine(r))) others_.insert(r.LogCall);
   }
-  // The other program's append of `bytes` to log.txt; on a full disk it fails and takes back
-  // what it wrote of them.
+  // The other program's append of `bytes` to log.txt by its name; on a full disk it fails and
+  // takes back what it wrote of them.
   bool OtherWrites(const std::string& bytes) {
     const int fd = ::open(Log().c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) return false;
@@ -395,9 +450,11 @@ class Station {
   std::set<std::string> in_copies_;   // in the file another program changed, kept as a copy
   std::optional<Pending> pending_;
   bool changed_ = false;              // another program changed log.txt; the store has not looked
-  int kept_open_ = -1;
+  std::unique_ptr<OtherWriter> writer_;         // the program that keeps log.txt open
   int replaced_since_open_ = 0;
+  std::unique_ptr<ToolHoldingTheLock> tool_;    // a tool holding the lock, while it does
   int moved_ = 0;
+  std::optional<LogStoreMoment> race_;  // the moment of the store's next step another program writes in
   bool fired_ = false;
 };
 
@@ -438,14 +495,17 @@ KS_STEP(DeleteContact, s.Delete(a))
 KS_STEP(BandChange, s.Reload(true))
 KS_STEP(ModeChange, s.Reload(false))
 KS_STEP(FullDisk, s.FullDisk(a % 3, b))
+KS_STEP(TimePasses, s.TimePasses(a))
 KS_STEP(FileExit, s.End(false))
 KS_STEP(EndFromOutside, s.End(true))
 KS_STEP(OtherAppendsWhole, s.Whole())
-KS_STEP(OtherWritesFirstPiece, s.FirstPiece(a))
+KS_STEP(OtherWritesFirstPiece, s.FirstPiece(a, b % 2 == 0))
 KS_STEP(OtherWritesSecondPiece, s.SecondPiece())
 KS_STEP(OtherWritesThroughKeptOpenFile, s.KeptOpen(b % 4 == 0))
-KS_STEP(OtherRacesTheNextStep, s.Race(static_cast<LogStoreMoment>(a % 4), b % 2 == 0, b))
+KS_STEP(OtherRacesTheNextStep, s.Race(static_cast<LogStoreMoment>(a % 5), b % 2 == 0, b))
 KS_STEP(OtherChangesTheFile, s.Change(a % 4, b))
+KS_STEP(ToolTakesTheLock, s.ToolTakesLock())
+KS_STEP(ToolLetsGoOfTheLock, s.ToolLetsGo())
 
 int Sequences() {
   const char* soak = std::getenv("KEYSTONE_LOG_SEQUENCES");
@@ -465,10 +525,11 @@ void CheckSequences() {
                                                       NoModel{}, station,
                                                       rc::state::gen::execOneOfWithArgs<
                                                           Contact, Contact, EditContact, DeleteContact, BandChange,
-                                                          ModeChange, FullDisk, FileExit, EndFromOutside,
+                                                          ModeChange, FullDisk, TimePasses, FileExit, EndFromOutside,
                                                           OtherAppendsWhole, OtherWritesFirstPiece,
                                                           OtherWritesSecondPiece, OtherWritesThroughKeptOpenFile,
-                                                          OtherRacesTheNextStep, OtherChangesTheFile>());
+                                                          OtherRacesTheNextStep, OtherChangesTheFile,
+                                                          ToolTakesTheLock, ToolLetsGoOfTheLock>());
                                                 }),
                                                 metadata, params);
   std::ostringstream told;

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "logstore/log_rescue.h"
 #include "startup/notices.h"
 #include "tests/logstore/changed_log_fixture.h"
+#include "tests/support/temp_dir.h"
 
 namespace ks::testing {
 namespace {
@@ -175,6 +177,63 @@ INSTANTIATE_TEST_SUITE_P(Roads, LogReloadFailure,
                                            FailedReload{"line_added_operator", false, false},
                                            FailedReload{"line_added_timer", false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Two copies of the program in two folders whose log.txt is one file through a symbolic link
+// each take the other's rewrite for a replaced file: what holds is that no contact of either
+// is lost without a word. Each contact of both is in log.txt or in a copy kept in the BACKUP
+// folder of the copy that found the file changed, whose notice says so.
+TEST(LogTwoCopies, EveryContactOfBothIsInLogTxtOrInACopyKeptAndTold) {
+  TempDir shared;
+  TempDir folders[2];
+  TempDir data[2];
+  WriteBytes(shared.path() / "log.txt", "");
+  std::vector<std::unique_ptr<forms::Headless>> copies;
+  for (int i = 0; i < 2; ++i) {
+    fs::create_symlink(shared.path() / "log.txt", folders[i].path() / "log.txt");
+    copies.push_back(std::make_unique<forms::Headless>());
+    forms::Application& app = copies[i]->app();
+    app.State<Folders>().WorkingDir = folders[i].path();
+    app.State<Folders>().DataFolder = data[i].path();
+    copies[i]->clock().SetUtc({2026, 10, 10, 21, 5, 30});
+    app.Dispatch([&] { LoadLogFile(app); });
+  }
+  int numbered = 0;
+  const auto log = [&](int i) {
+    LogStore& store = copies[i]->app().State<LogStore>();
+    store.Record(++store.QSOCount) = Contact("K" + std::to_string(i) + "N" + std::to_string(++numbered), "Adams");
+    AppendLogRecord(copies[i]->app());
+  };
+  // Contacts of both, an edit in one and a delete in the other, and contacts again.
+  for (int round = 0; round < 3; ++round) {
+    log(0);
+    log(1);
+  }
+  copies[0]->app().State<LogStore>().Records[1].LogCounty = "Berks";
+  ASSERT_TRUE(RewriteLogFile(copies[0]->app()));
+  log(1);
+  ASSERT_TRUE(DeleteLogRecord(copies[1]->app(), 1));
+  log(0);
+  log(1);
+  log(0);
+  std::string kept;
+  for (int i = 0; i < 2; ++i) {
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(data[i].path() / kBackupFolderName, ec)) {
+      kept += ReadBytes(entry.path());
+      EXPECT_EQ(copies[i]->app().State<Notices>().Of(kLogChangedNoticeSource), kLogChangedNotice);
+    }
+  }
+  EXPECT_FALSE(kept.empty()) << "neither took the other's rewrite for a change";
+  const std::string in_log = ReadBytes(shared.path() / "log.txt");
+  for (int i = 0; i < 2; ++i) {
+    const LogStore& store = copies[i]->app().State<LogStore>();
+    for (long n = 1; n <= store.QSOCount; ++n) {
+      const std::string line = FormatLogLine(store.Records[static_cast<std::size_t>(n)]);
+      EXPECT_TRUE(in_log.find(line) != std::string::npos || kept.find(line) != std::string::npos)
+          << "copy " << i << ": " << line;
+    }
+  }
+}
 
 }  // namespace
 }  // namespace ks::testing

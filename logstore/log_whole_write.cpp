@@ -1,0 +1,179 @@
+#include "logstore/log_whole_write.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "logstore/log_file_changes.h"
+#include "logstore/log_file_format.h"
+#include "logstore/log_file_lock.h"
+#include "logstore/log_replaced_files.h"
+#include "logstore/log_store.h"
+#include "platform/forms/application.h"
+#include "platform/io/file_lock.h"
+#include "startup/user_folders.h"
+
+namespace ks {
+namespace {
+
+bool SameFile(const io::FileIdentity& a, const io::FileIdentity& b) {
+  return a.device == b.device && a.inode == b.inode;
+}
+
+// The bytes of other programs that a write of the whole log puts after the log's records: the
+// lines they added since the last reload (those added since the store's last look included),
+// then the lines written to the files the store replaced that log.txt could not take yet, and
+// last of all another program's unfinished line. When another program changed log.txt
+// otherwise, a line of theirs that was unfinished is not written back: what became of it is in
+// the file found, which is kept. `taken` receives how far the replaced files are taken.
+struct OthersBytes {
+  std::string all;
+  std::string fresh;  // what log.txt lacked of them before this write
+};
+OthersBytes GatherOthersBytes(forms::Application& app, const LogFileFinding& found, std::vector<std::uint64_t>& taken) {
+  const std::string_view added_now = AddedBytes(app, found);
+  const std::string waiting = WaitingLinesOfReplaced(app, taken);
+  OthersBytes others;
+  others.all = app.State<LogFileLeft>().added;
+  if (!HoldsTheLog(found)) others.all.resize(UnfinishedLineStart(others.all));
+  others.all += added_now;
+  others.all.insert(UnfinishedLineStart(others.all), waiting);
+  others.fresh = std::string(added_now) + waiting;
+  return others;
+}
+
+// What was added to the file the store's lock holds, when that is the file `found` found, after
+// its first `seen` bytes.
+std::string AddedSinceLook(const LogFileLock& lock, const LogFileFinding& found, std::size_t seen) {
+  std::string more;
+  const std::optional<io::FileIdentity> now = lock.fd() >= 0 ? io::IdentifyOpenFile(lock.fd()) : std::nullopt;
+  if (now && found.identity && SameFile(*now, *found.identity) && now->size > seen)
+    io::ReadFrom(lock.fd(), seen, more, kLogFileMaxBytes);
+  return more;
+}
+
+// The file that log.txt was until the rename (open at `fd`, which the caller hands over), as
+// `found` found it holding `seen`: watched for what a program goes on writing to it, or, when
+// another program changed it in place between the look and the rename, kept as a copy.
+void LookAgainAtReplaced(forms::Application& app, int fd, const LogFileFinding& found, const std::string& seen,
+                         bool others_line_open) {
+  if (fd < 0) return;
+  const std::optional<io::FileIdentity> now = io::IdentifyOpenFile(fd);
+  // A file another program put in place of log.txt after the lock was taken is its own.
+  if (!now || !found.identity || !SameFile(*now, *found.identity)) {
+    ::close(fd);
+    return;
+  }
+  if (now->size != seen.size() || now->modified_ns != found.identity->modified_ns) {
+    LogFileFinding changed;
+    changed.read = io::ReadFrom(fd, 0, changed.bytes, kLogFileMaxBytes);
+    if (!changed.read || !changed.bytes.starts_with(seen)) {
+      changed.change = changed.bytes.size() < seen.size() ? LogFileChange::kCutShort : LogFileChange::kChangedInPlace;
+      TellChangedLogFileReplaced(app, KeepChangedLogFile(app, changed));
+      ::close(fd);
+      return;
+    }
+  }
+  WatchReplacedFile(app, fd, seen, others_line_open);
+}
+
+// Reads the bytes of log.txt from `from` to `to`.
+std::string ReadBetween(forms::Application& app, std::uint64_t from, std::uint64_t to) {
+  int fd = -1;
+  std::string bytes;
+  if (!io::OpenRegularFile(WorkingFile(app, kLogFileName), O_RDONLY, fd)) return bytes;
+  io::ReadFrom(fd, from, bytes, kLogFileMaxBytes);
+  ::close(fd);
+  bytes.resize(std::min<std::size_t>(bytes.size(), static_cast<std::size_t>(to - from)));
+  return bytes;
+}
+
+// Takes the records' lines (`length` bytes from `start`, the line end before them included)
+// back out of log.txt when nothing came after them, so that the line they were put after,
+// another program's unfinished one, is whole again once that program ends it; the records
+// wait in memory.
+void TakeBackLines(forms::Application& app, std::uint64_t start, std::uint64_t length) {
+  const fs::path log = WorkingFile(app, kLogFileName);
+  const std::optional<io::FileIdentity> now = io::IdentifyFile(log);
+  LogFileLeft& left = app.State<LogFileLeft>();
+  if (!now || now->size != start + length || left.bytes.size() != start + length) return;
+  std::error_code ec;
+  fs::resize_file(log, start, ec);
+  if (ec) return;
+  left.bytes.resize(start);
+  left.identity = io::IdentifyFile(log);
+}
+
+}  // namespace
+
+io::FileResult WriteWhole(forms::Application& app, LogFileLock& lock, const LogFileFinding& found, std::string* told) {
+  const LogFileCheck check = KeepChangedLogFile(app, found);
+  if (!check.result) return check.result;
+  LogFileLeft& left = app.State<LogFileLeft>();
+  const LogStore& store = app.State<LogStore>();
+  std::vector<std::uint64_t> taken;
+  OthersBytes others = GatherOthersBytes(app, found, taken);
+  // What log.txt held when it was looked at, all of which the new file takes.
+  std::string seen = found.change == LogFileChange::kNone ? left.bytes : found.bytes;
+  std::string text = FormatLogText(store.Records, store.QSOCount) + others.all;
+  io::FileResult result;
+  io::Replacement replacement(WorkingFile(app, kLogFileName), result);
+  if (result) result = replacement.Write(text);
+  if (result) result = replacement.Sync();  // the slow part, before the look
+  if (!result) return result;
+  // Locked before it is log.txt, so that log.txt is never unlocked while the store writes.
+  io::TryLockOpenFile(replacement.fd());
+  LogStoreRace(app, LogStoreMoment::kBeforeLook);
+  // What another program added meanwhile goes into the new file before the rename, so that the
+  // new file lacks nothing the old one held when it can be written at all (on a full disk the
+  // write fails as a whole and the old file stays, with all of it). What comes in the moment
+  // after this look is carried over after the rename.
+  if (const std::string more = AddedSinceLook(lock, found, seen.size()); !more.empty()) {
+    if (result = replacement.Write(more); !result) return result;
+    seen += more;
+    text += more;
+    others.all += more;
+    others.fresh += more;
+  }
+  const bool others_line_open = HoldsTheLog(found) && OthersLineLength(left, seen) > 0;
+  LogStoreRace(app, LogStoreMoment::kBeforeRename);
+  if (result = replacement.Commit(); !result) return result;
+  LogStoreRace(app, LogStoreMoment::kAfterRename);
+  TookWaitingLines(app, taken);
+  left.identity = io::IdentifyOpenFile(replacement.fd());
+  LookAgainAtReplaced(app, lock.Replaced(replacement.TakeFd()), found, seen, others_line_open);
+  if (!others.fresh.empty()) TellLogFileGrew(app, others.all);
+  TellChangedLogFileReplaced(app, check);
+  if (told != nullptr) *told = check.changed ? DescribeChangedLogFile(app, check) : DescribeAddedLines(app, others.fresh);
+  left.bytes = std::move(text);
+  left.added = std::move(others.all);
+  // What was written to the file replaced while the new one was made.
+  CarryOverFromReplaced(app);
+  return {};
+}
+
+io::FileResult AppendRecords(forms::Application& app, LogFileLock& lock, long first) {
+  LogFileLeft& left = app.State<LogFileLeft>();
+  const LogStore& store = app.State<LogStore>();
+  std::string lines;
+  for (long i = std::max(first, 1L); i <= store.QSOCount; ++i) lines += FormatLogLine(store.Records[static_cast<std::size_t>(i)]);
+  LogStoreRace(app, LogStoreMoment::kBeforeAppend);
+  io::AppendedLine where;
+  io::FileResult result = io::AppendLineDurable(WorkingFile(app, kLogFileName), lines, &where);
+  if (!result) return result;
+  std::string between;
+  if (where.start > left.bytes.size()) between = ReadBetween(app, left.bytes.size(), where.start);
+  if (where.start != left.bytes.size() + between.size()) where.after = io::FileIdentity{};  // cut meanwhile: read it again
+  left.bytes.append(between).append(where.line_end).append(lines);
+  left.added += between;
+  left.identity = where.after;
+  if (!between.empty()) TellLogFileGrew(app, left.added);
+  if (EndsLine(between)) return result;
+  result = WriteWhole(app, lock, ExamineLogFile(app));
+  if (!result) TakeBackLines(app, where.start, left.bytes.size() - where.start);
+  return result;
+}
+
+}  // namespace ks

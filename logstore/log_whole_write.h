@@ -1,0 +1,38 @@
+#pragma once
+// The store's two writes of log.txt, made inside its hold of the file (LogFileLock) once it
+// has looked at the file (ExamineLogFile): the whole log in place of the file, and contacts
+// at its end.
+#include <string>
+
+#include "platform/io/files.h"
+
+namespace ks::forms {
+class Application;
+}
+
+namespace ks {
+
+class LogFileLock;
+struct LogFileFinding;
+
+// Writes the log in memory in place of log.txt, as `found` found it. Lines other programs
+// added at its end stay after the log's records, another program's unfinished line last of
+// all; lines written to the files the store replaced that log.txt could not take yet go before
+// that line. When another program changed log.txt otherwise, what stands there is kept first
+// (KeepChangedLogFile), and is not written over when it cannot be. The new file is locked
+// before it takes the place of log.txt. The file it replaced is looked at again after the
+// rename: what was added to it meanwhile is carried over (log_replaced_files.h); a change of
+// it in place meanwhile is kept as a copy, as one found by the look would have been. `told`,
+// when given, receives what another program had done to the file and what became of it, in a
+// line (empty when it had done nothing).
+io::FileResult WriteWhole(forms::Application& app, LogFileLock& lock, const LogFileFinding& found,
+                          std::string* told = nullptr);
+
+// Appends records `first` to QSOCount, each a line of its own, after the bytes of log.txt the
+// store noted (LogFileLeft), flushed to the disk. What another program added between the
+// look and the write is noted as the lines it added; when that ended in an unfinished line,
+// which the records' lines were put after, the whole log is written at once to make it whole
+// again, and should that fail, the records' lines are taken back out.
+io::FileResult AppendRecords(forms::Application& app, LogFileLock& lock, long first);
+
+}  // namespace ks
