@@ -115,7 +115,8 @@ bool InputFilter::KeyPress(QObject* watched, QKeyEvent& key) {
 // it would have gone typed then: to a modal window over it, to the window the keyboard is at
 // once it has been hidden, or to a menu of its menu bar that is open. True when it went there.
 bool InputFilter::ToWhereItIsTyped(forms::Form& form, QKeyEvent& key) {
-  return ToModalWindow(form, key) || ToWindowShownNow(form, key) || router_.KeyToOpenMenu(form, key);
+  return ToModalWindow(form, key) || ToWindowShownNow(form, key) || router_.KeyToOpenMenu(form, key) ||
+         ToKeyboardWindow(form, key);
 }
 
 // A key struck on a window that a modal window now keeps from the keyboard (it waited in the
@@ -143,6 +144,16 @@ bool InputFilter::ToWindowShownNow(const forms::Form& form, const QKeyEvent& key
     if (to == nullptr) to = shown_from.data();
     if (to != nullptr && to->isVisible() && to->windowHandle() != nullptr) SendKeyTo(to->windowHandle(), *copy);
   });
+  return true;
+}
+
+// A key struck on a window that is shown but no longer has the program's keyboard (a window
+// that leaves it usable, opened by a key typed before this one, took the keyboard) goes to the
+// window that has it, pressed and released, as typed there.
+bool InputFilter::ToKeyboardWindow(const forms::Form& form, const QKeyEvent& key) {
+  QWidget* to = router_.KeyboardWindow();
+  if (to == nullptr || router_.FormOf(to) == &form || to->windowHandle() == nullptr) return false;
+  SendKeyTo(to->windowHandle(), key);
   return true;
 }
 

@@ -70,6 +70,7 @@ class InputFilter final : public QObject {
   bool ToWhereItIsTyped(forms::Form& form, QKeyEvent& key);
   bool ToModalWindow(const forms::Form& form, const QKeyEvent& key);
   bool ToWindowShownNow(const forms::Form& form, const QKeyEvent& key);
+  bool ToKeyboardWindow(const forms::Form& form, const QKeyEvent& key);
   static void SendKeyTo(QWindow* window, const QKeyEvent& key);
   bool ShortcutOverride(QObject* watched, QKeyEvent& key);
   void Strike(forms::Form& form, const Keystroke& k, QKeyEvent& key);

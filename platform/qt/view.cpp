@@ -138,6 +138,7 @@ void QtView::FormShown(forms::Form& form, bool modal) {
   window.show();
   window.SyncWindowState();
   window.activateWindow();
+  showing_ = &window;
   ShowFocus(form);
   Trace(form.Name());
 }
@@ -568,7 +569,22 @@ void QtView::StateChangedBy(forms::Form& form, forms::WindowState state) {
   Run([&] { form.SetWindowState(state); });
 }
 
+// The window system activates windows in the order it heard of them, behind the program: an
+// activation of another window that it reports before it has put on the screen the window the
+// program showed last is older than that show (a menu closed before it, the X focus handed on
+// before it), and the program's own activation stands.
+bool QtView::ActivationIsOlderThanTheLastShow(const forms::Form& form) {
+  if (showing_.isNull()) return false;
+  const QWindow* handle = showing_->windowHandle();
+  if (showing_ == WindowOf(form) || !showing_->isVisible() || (handle != nullptr && handle->isExposed())) {
+    showing_.clear();
+    return false;
+  }
+  return true;
+}
+
 void QtView::ActivatedBy(forms::Form& form) {
+  if (ActivationIsOlderThanTheLastShow(form)) return;
   if (app_.ActiveForm() == &form || !form.Visible()) return;
   Run([&] { form.ActivateBy(); });
 }

@@ -101,6 +101,7 @@ class QtView final : public QObject,
   void ResizedBy(forms::Form& form, QSize client) override;
   void StateChangedBy(forms::Form& form, forms::WindowState state) override;
   void ActivatedBy(forms::Form& form) override;
+  bool ActivationIsOlderThanTheLastShow(const forms::Form& form);
   void MenuChosenBy(forms::Form& form, forms::Menu& menu) override;
 
   FormWindow& WindowFor(forms::Form& form);
@@ -137,6 +138,8 @@ class QtView final : public QObject,
   std::unordered_map<const forms::Form*, QPointer<FormWindow>> shown_from_;
   // Where the keyboard goes when the active window went and no other has been activated yet.
   QPointer<FormWindow> keyboard_goes_to_;
+  // The window the program showed last, until the window system has put it on the screen.
+  QPointer<FormWindow> showing_;
   std::vector<const forms::Control*> dirty_;
   std::vector<const forms::Form*> menus_to_build_;
   std::vector<const forms::Control*> stacks_to_order_;  // one control of each container to restack
