@@ -82,7 +82,14 @@ bool InputFilter::eventFilter(QObject* watched, QEvent* event) {
 bool InputFilter::KeyPress(QObject* watched, QKeyEvent& key) {
   if (IsHanded(key)) return false;
   forms::Form* form = router_.FormOf(watched);
-  if (form == nullptr) return false;
+  return form != nullptr && Take(form, key);
+}
+
+bool InputFilter::TakeForWindowToCome(QKeyEvent& key) { return Take(nullptr, key); }
+
+// The key taken into `form`'s key queue; with no form, into the queue of keys that wait for the
+// window that takes the keyboard next.
+bool InputFilter::Take(forms::Form* form, QKeyEvent& key) {
   // A character that the program's files cannot hold is refused, not shown.
   if (!HoldsInCp1252(key.text())) {
     QApplication::beep();
@@ -91,7 +98,7 @@ bool InputFilter::KeyPress(QObject* watched, QKeyEvent& key) {
   const Keystroke k = KeystrokeOf(key);
   if (k.key_code == 0 && k.key_ascii == 0) return false;
   std::shared_ptr<QKeyEvent> copy(key.clone());
-  if (const char letter = AccessLetterOf(key); HasAccessKey(*form, letter)) {
+  if (const char letter = AccessLetterOf(key); form != nullptr && HasAccessKey(*form, letter)) {
     Run([&] {
       form->TakeKey(k.key_code, 0, k.shift, [this, letter, copy](forms::Form& on) {
         if (!ToWhereItIsTyped(on, *copy)) router_.AccessKeyBy(on, letter);
@@ -100,13 +107,15 @@ bool InputFilter::KeyPress(QObject* watched, QKeyEvent& key) {
     return true;
   }
   // A key is struck on a window that is alive: its own, or, when that one went while the key
-  // waited, the window that has the keyboard at the key's turn, where an Alt+letter is that
-  // window's access key.
+  // waited (or none had the keyboard as it came), the window that has the keyboard at the key's
+  // turn, where an Alt+letter is that window's access key.
+  auto strike_on = [this, k, letter = AccessLetterOf(key), copy](forms::Form& on) {
+    if (!HasAccessKey(on, letter)) Strike(on, k, *copy);
+    else if (!ToWhereItIsTyped(on, *copy)) router_.AccessKeyBy(on, letter);
+  };
   Run([&] {
-    form->TakeKey(k.key_code, k.key_ascii, k.shift, [this, k, letter = AccessLetterOf(key), copy](forms::Form& on) {
-      if (!HasAccessKey(on, letter)) Strike(on, k, *copy);
-      else if (!ToWhereItIsTyped(on, *copy)) router_.AccessKeyBy(on, letter);
-    });
+    if (form != nullptr) form->TakeKey(k.key_code, k.key_ascii, k.shift, strike_on);
+    else router_.TakeKeyForWindowToCome(k.key_code, k.key_ascii, k.shift, strike_on);
   });
   return true;
 }
@@ -175,8 +184,10 @@ void InputFilter::SendKeyTo(QWindow* window, const QKeyEvent& key) {
 // (x_focus.h).
 void InputFilter::TakeXFocusBackFromModal(QObject* watched) {
   QWidget* window = router_.KeyboardWindow();
-  if (window == nullptr || window != watched || !KeyboardIsOurs()) return;
-  HandXFocusOnTo(*window);
+  if (window != nullptr ? window != watched : !XFocusHolder::Is(qobject_cast<QWindow*>(watched))) return;
+  if (!KeyboardIsOurs()) return;
+  if (window != nullptr) HandXFocusOnTo(*window);
+  else HandXFocusOnTo(*static_cast<QWindow*>(watched));
 }
 
 // An access key of a menu or button is the window's, not Qt's shortcut: it comes in as a key

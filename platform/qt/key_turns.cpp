@@ -10,12 +10,22 @@
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qwindowsysteminterface_p.h>
 
+#include "platform/qt/x_focus.h"
+
 namespace ks::qt {
 namespace {
 
 using WindowSystem = QWindowSystemInterfacePrivate;
 
-bool IsShown(const QWindow* window) { return window != nullptr && window->handle() != nullptr && window->isVisible(); }
+QKeyEvent PressOf(const WindowSystem::KeyEvent& key) {
+  return {QEvent::KeyPress, key.key, key.modifiers, key.nativeScanCode, key.nativeVirtualKey,
+          key.nativeModifiers, key.unicode, key.repeat, static_cast<quint16>(key.repeatCount)};
+}
+
+// A window of the program on the screen that keys and clicks may go to (the X focus holder is none).
+bool IsShown(const QWindow* window) {
+  return window != nullptr && window->handle() != nullptr && window->isVisible() && !XFocusHolder::Is(window);
+}
 
 QWindow* ShownAt(QWindow* window, const QPointF& global) {
   return IsShown(window) && window->geometry().contains(global.toPoint()) ? window : nullptr;
@@ -83,6 +93,7 @@ class KeyTurns::Handler final : public QWindowSystemEventHandler {
 
   bool DeactivatesWhileKeyboardIsOurs(const WindowSystem::ActivatedWindowEvent& activation) const;
   bool KeyBehindWaiting(const WindowSystem::KeyEvent& key);
+  bool KeyForWindowToCome(const WindowSystem::KeyEvent& key);
   bool MouseBehindWaiting(const WindowSystem::MouseEvent& mouse);
   QWindow* WindowForKey(QWindow* addressed) const;
   QWindow* KeyboardWindow() const { return roads_.keyboard_window ? roads_.keyboard_window() : nullptr; }
@@ -103,7 +114,10 @@ bool KeyTurns::Handler::sendEvent(WindowSystem::WindowSystemEvent* event) {
   if (event != nullptr && event->type == WindowSystem::Key) {
     auto* key = static_cast<WindowSystem::KeyEvent*>(event);
     if (KeyBehindWaiting(*key)) return true;
-    if (QWindow* to = WindowForKey(key->window.data()); to != nullptr && to != key->window.data()) {
+    QWindow* to = WindowForKey(key->window.data());
+    if (to == nullptr) {
+      if (KeyForWindowToCome(*key)) return true;
+    } else if (to != key->window.data()) {
       key->window = to;
       key->flags &= ~WindowSystem::WindowSystemEvent::NullWindow;
       // A press Qt takes for a repeat (the release before it in the same millisecond) repeats
@@ -125,9 +139,18 @@ bool KeyTurns::Handler::DeactivatesWhileKeyboardIsOurs(const WindowSystem::Activ
 // that still wait for their turn.
 bool KeyTurns::Handler::KeyBehindWaiting(const WindowSystem::KeyEvent& key) {
   if (key.keyType != QEvent::KeyPress || !roads_.take_key_behind_waiting) return false;
-  QKeyEvent press(QEvent::KeyPress, key.key, key.modifiers, key.nativeScanCode, key.nativeVirtualKey,
-                  key.nativeModifiers, key.unicode, key.repeat, static_cast<quint16>(key.repeatCount));
+  QKeyEvent press = PressOf(key);
   return roads_.take_key_behind_waiting(press);
+}
+
+// A key press that comes while no window of the program takes keys (the one that had the
+// keyboard went, the next is not up yet; the window system addressed the key to the one gone)
+// waits for the window that takes the keyboard: Qt would drop it, or type it into a window that
+// nobody sees.
+bool KeyTurns::Handler::KeyForWindowToCome(const WindowSystem::KeyEvent& key) {
+  if (key.keyType != QEvent::KeyPress || !roads_.take_key_for_window_to_come) return false;
+  QKeyEvent press = PressOf(key);
+  return roads_.take_key_for_window_to_come(press);
 }
 
 // A press waits for the keys struck before it, and so does the pointer moved with no button
@@ -161,13 +184,14 @@ QWindow* KeyTurns::Handler::WindowForKey(QWindow* addressed) const {
     // the modal one blocks goes to the modal window, even while a list of it has dropped down:
     // Qt drops a key for a blocked window before it looks for the list.
     if (IsShown(addressed) && !QGuiApplicationPrivate::instance()->isWindowBlocked(addressed)) return addressed;
-    return IsShown(modal) ? modal : addressed;
+    if (IsShown(modal)) return modal;
   }
   // A menu or a list that has dropped down holds the keyboard until it closes; Qt gives it the
-  // keys whatever window they name, but drops a key whose window has gone.
-  if (QWidget* popup = QApplication::activePopupWidget()) return addressed != nullptr ? addressed : popup->windowHandle();
+  // keys whatever shown window they name, but drops a key whose window has gone.
+  if (QWidget* popup = QApplication::activePopupWidget()) return IsShown(addressed) ? addressed : popup->windowHandle();
   QWindow* keyboard = KeyboardWindow();
-  return IsShown(keyboard) ? keyboard : addressed;
+  if (IsShown(keyboard)) return keyboard;
+  return IsShown(addressed) ? addressed : nullptr;
 }
 
 KeyTurns::KeyTurns(Roads roads) : handler_(std::make_unique<Handler>(std::move(roads))) {

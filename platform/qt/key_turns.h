@@ -45,6 +45,9 @@ class KeyTurns {
     // The shown window of the program that the window system gives the keyboard to now; null
     // when it gives it to none of them, or cannot tell.
     std::function<QWindow*()> window_system_keyboard_window;
+    // Queues a key press that came while no window of the program takes keys, for the window
+    // that takes the keyboard next, and says whether it did.
+    std::function<bool(QKeyEvent&)> take_key_for_window_to_come;
   };
 
   // Installs the handler; throws std::logic_error when Qt keeps another one.

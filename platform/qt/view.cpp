@@ -51,10 +51,11 @@ QtView::QtView(forms::Application& app, QtEventLoop& loop)
                   [this](QWindow* window, bool follows, std::function<void()> deliver) {
                     return TakeMouseBehindWaiting(window, follows, std::move(deliver));
                   },
-                  XFocusWindowOfOurs}) {
+                  XFocusWindowOfOurs, [this](QKeyEvent& key) { return filter_->TakeForWindowToCome(key); }}) {
   // A menu comes up at once. Rolled or faded in, Qt takes it as the open menu only once the
   // animation is over, and the keys struck behind its access key meanwhile went to the window.
   QApplication::setEffectEnabled(Qt::UI_AnimateMenu, false);
+  x_focus_holder_.installEventFilter(filter_);
   QCoreApplication::instance()->installNativeEventFilter(&orphan_keys_);
   QCoreApplication::instance()->installNativeEventFilter(&orphan_clicks_);
   QCoreApplication::instance()->installNativeEventFilter(&x_focus_keeper_);
@@ -458,7 +459,8 @@ void QtView::HideHandingKeyboardOn(FormWindow& going) {
   // own is on the screen.
   if (going.windowHandle() != nullptr && (going.isModal() || KeyboardIsOurs())) {
     QWidget* to = KeyboardWindow();
-    if (to != nullptr && to != &going) HandXFocusOnTo(*to);
+    if (to == nullptr) HandXFocusOnTo(x_focus_holder_);
+    else if (to != &going) HandXFocusOnTo(*to);
   }
   going.hide();
   SendXRequests();  // should the window not have been on the screen
@@ -516,6 +518,11 @@ bool QtView::TakeMouseBehindWaiting(QWindow* window, bool follows, std::function
   if (form == nullptr) return false;
   Run([&] { app_.Keys().Take({form, 0, 0, 0, std::move(deliver), false, nullptr}); });
   return true;
+}
+
+void QtView::TakeKeyForWindowToCome(int key_code, int key_ascii, int shift,
+                                    std::function<void(forms::Form&)> strike_on) {
+  app_.Keys().Take({nullptr, key_code, key_ascii, shift, nullptr, false, std::move(strike_on)});
 }
 
 void QtView::AfterEvent(std::function<void()> action) { app_.AfterEvent(std::move(action)); }

@@ -17,6 +17,7 @@
 #include "platform/qt/key_turns.h"
 #include "platform/qt/orphan_clicks.h"
 #include "platform/qt/orphan_keys.h"
+#include "platform/qt/x_focus.h"
 #include "platform/qt/x_focus_keeper.h"
 
 class QMenu;
@@ -92,6 +93,8 @@ class QtView final : public QObject,
   std::function<QWindow*()> KeyboardWindowHandle();
   void NoteWhereKeyboardGoes(const forms::Form& going);
   void ActivateWhereKeyboardWent();
+  void TakeKeyForWindowToCome(int key_code, int key_ascii, int shift,
+                              std::function<void(forms::Form&)> strike_on) override;
   void AfterEvent(std::function<void()> action) override;
   QtEventLoop& Loop() override { return loop_; }
   // WindowEvents
@@ -126,6 +129,7 @@ class QtView final : public QObject,
   forms::Application& app_;
   QtEventLoop& loop_;
   InputFilter* filter_;
+  XFocusHolder x_focus_holder_;
   OrphanKeys orphan_keys_;
   OrphanClicks orphan_clicks_;
   XFocusKeeper x_focus_keeper_;

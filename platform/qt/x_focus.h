@@ -3,13 +3,24 @@
 // until the window manager focuses another window to the root window, where no program gets
 // them. So a window of ours that goes first hands the X focus to the window of ours that takes
 // the keyboard after it: no key falls between the two.
+#include <QWindow>
 #include <qwindowdefs.h>
 
 class QWidget;
-class QWindow;
 struct xcb_connection_t;
 
 namespace ks::qt {
+
+// A window of the program that nobody sees (a pixel outside the screen, passed over by the
+// window manager), up for the whole run on X: it holds the X keyboard focus while no window of
+// the program is up to take the keyboard (between the start-up window and the main window, the
+// one goes before the next is up), so that the keys struck meanwhile reach the program, which
+// keeps them for the window that takes the keyboard next. No key is ever the holder's own.
+class XFocusHolder final : public QWindow {
+ public:
+  XFocusHolder();
+  static bool Is(const QWindow* window) { return dynamic_cast<const XFocusHolder*>(window) != nullptr; }
+};
 
 // Qt's connection to the X server on X's own platform; null on any other.
 xcb_connection_t* XConnection();
@@ -31,6 +42,7 @@ void GiveXFocus(QWidget& to);
 // nobody's, and a key struck meanwhile is lost. So make no request that waits for a reply
 // (which sends what waits) between this and the hide. On X only; elsewhere nothing.
 void HandXFocusOnTo(QWidget& to);
+void HandXFocusOnTo(QWindow& to);
 
 // Sends the X server the requests that wait in Qt's connection (on X only).
 void SendXRequests();

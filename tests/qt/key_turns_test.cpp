@@ -37,7 +37,7 @@ TEST(KeyTurns, KeyForAWindowGoneSinceGoesToTheOpenMenu) {
   auto* gone = new QWidget;  // a dialog closed by a key before the menu's
   gone->show();
   gone->hide();
-  qt::KeyTurns turns({[&main] { return main.windowHandle(); }, nullptr, nullptr, nullptr});
+  qt::KeyTurns turns({[&main] { return main.windowHandle(); }, nullptr, nullptr, nullptr, nullptr});
   QMenu menu;
   QAction* first = menu.addAction("first");
   QAction* second = menu.addAction("second");
@@ -76,7 +76,7 @@ TEST_P(KeyTurnsDeactivation, ClosesTheOpenMenuOnlyWhenTheKeyboardLeftTheProgram)
   ASSERT_EQ(QGuiApplication::focusWindow(), main.windowHandle());
   const bool ours = GetParam().keyboard_ours;
   qt::KeyTurns turns({[&main] { return main.windowHandle(); }, nullptr, nullptr,
-                      [&main, ours]() -> QWindow* { return ours ? main.windowHandle() : nullptr; }});
+                      [&main, ours]() -> QWindow* { return ours ? main.windowHandle() : nullptr; }, nullptr});
   QMenu menu;
   menu.addAction("first");
   menu.popup(QPoint(300, 300));

@@ -43,6 +43,9 @@ class Road:
     setup: list = field(default_factory=list)
     shows: list = field(default_factory=list)
     damage: Optional[Callable] = None
+    # The keys begin at the first start-up window (the station's settings, "Setup Information"),
+    # not at the main window.
+    from_start: bool = False
     # A fault not mended yet: the road runs only when asked for (KEYSTONE_TYPED_AHEAD_OPEN).
     open_fault: bool = False
 
@@ -209,6 +212,13 @@ VOICE_NAVIGATION = (["alt+o", "v"], "BlindFrm", ["Tab", "space"], ["space"])
 CW_WINDOW = (["ctrl+c"], "CWFrm", ["shift+Tab"] * 7 + ["space"], ["space"])
 
 
+def from_start_road(name, w):
+    """From the first start-up window: Enter (Done), Enter (Yes to "Open existing log?"), three
+    contacts and File > Exit, typed without a pause."""
+    keys = ["Return", "Return"] + contacts(w, 1, 3) + EXIT_BY_ACCESS_KEYS
+    return Road(name, w, keys, shows=["MsgBox Open existing log?", MAIN[w]], from_start=True)
+
+
 def _damaged_line(home, work):
     """A line of two values, added at the end of log.txt by another program."""
     with open(work / "log.txt", "ab") as log:
@@ -356,6 +366,7 @@ ROADS = [
     *both("voice_navigation_by_keys", tools_by_their_keys_road([VOICE_NAVIGATION])),
     *both("cw_window_by_keys", tools_by_their_keys_road([CW_WINDOW])),
     tools_by_their_keys_road([DX_SPOTTING_SETUP, RIG_INTERFACE])("spotting_and_rig_by_keys_out", "out"),
+    *both("from_start", from_start_road),
     # Faults that drawn chains found.
     *both("editor_done_then_close_box", editor_done_then_close_box),
     *both("click_row_then_delete", click_row_then_delete),
