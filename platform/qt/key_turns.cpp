@@ -70,25 +70,20 @@ class KeyTurns::Handler final : public QWindowSystemEventHandler {
   bool sendEvent(WindowSystem::WindowSystemEvent* event) override;
 
  private:
-  struct Mice {
-    int waiting = 0;          // mouse events queued behind keys, not yet delivered
-    bool delivering = false;  // a queued mouse event whose turn has come
-  };
-  // One waiting mouse event: counted until it is delivered, or dropped with its window.
-  class Waiting {
+  // One mouse event queued behind keys: counted until it is delivered, or dropped with its
+  // window, while the handler's count lives.
+  class QueuedMouseEvent {
    public:
-    explicit Waiting(std::shared_ptr<Mice> mice) : mice_(std::move(mice)) { ++mice_->waiting; }
-    ~Waiting() { Done(); }
-    Waiting(const Waiting&) = delete;
-    Waiting& operator=(const Waiting&) = delete;
+    explicit QueuedMouseEvent(const std::shared_ptr<int>& count) : count_(count) { ++*count; }
+    ~QueuedMouseEvent() { Done(); }
+    QueuedMouseEvent(const QueuedMouseEvent&) = delete;
+    QueuedMouseEvent& operator=(const QueuedMouseEvent&) = delete;
     void Done() {
-      if (counted_) --mice_->waiting;
-      counted_ = false;
+      if (const std::shared_ptr<int> count = std::exchange(count_, {}).lock()) --*count;
     }
 
    private:
-    std::shared_ptr<Mice> mice_;
-    bool counted_ = true;
+    std::weak_ptr<int> count_;
   };
 
   bool DeactivatesWhileKeyboardIsOurs(const WindowSystem::ActivatedWindowEvent& activation) const;
@@ -99,7 +94,10 @@ class KeyTurns::Handler final : public QWindowSystemEventHandler {
   QWindow* KeyboardWindow() const { return roads_.keyboard_window ? roads_.keyboard_window() : nullptr; }
 
   Roads roads_;
-  std::shared_ptr<Mice> mice_ = std::make_shared<Mice>();
+  // The mouse events queued behind keys and not yet delivered. The handler alone owns the
+  // count: a queued event whose turn comes after the handler has gone finds it gone, and is
+  // dropped.
+  std::shared_ptr<int> queued_mouse_events_ = std::make_shared<int>(0);
 };
 
 bool KeyTurns::Handler::sendEvent(WindowSystem::WindowSystemEvent* event) {
@@ -158,22 +156,21 @@ bool KeyTurns::Handler::KeyForWindowToCome(const WindowSystem::KeyEvent& key) {
 // another item), and would take the keys behind them where the pointer went after them.
 // Every mouse event behind one that waits waits too, so that the press, its moves and its
 // release keep their order. A move with a button held belongs to a press already delivered,
-// as its release does: they go on as they come.
+// as its release does: they go on as they come. The same holds for the presses on a modal
+// window that a queued click opens as it is delivered: its event loop takes them from the window
+// system while keys typed before them may still wait.
 bool KeyTurns::Handler::MouseBehindWaiting(const WindowSystem::MouseEvent& mouse) {
-  if (mice_->delivering || !roads_.take_mouse_behind_waiting) return false;
-  const bool follows = mice_->waiting > 0;
+  if (!roads_.take_mouse_behind_waiting) return false;
+  const bool follows = *queued_mouse_events_ > 0;
   const bool hovers = mouse.buttonType == QEvent::MouseMove && mouse.buttons == Qt::NoButton;
   if (!follows && mouse.buttonType != QEvent::MouseButtonPress && !hovers) return false;
   auto copy = std::make_shared<WindowSystem::MouseEvent>(mouse);
-  auto waiting = std::make_shared<Waiting>(mice_);
-  auto deliver = [this, mice = std::weak_ptr<Mice>(mice_), copy, waiting] {
-    waiting->Done();
-    const std::shared_ptr<Mice> alive = mice.lock();
-    if (alive == nullptr) return;
+  auto queued = std::make_shared<QueuedMouseEvent>(queued_mouse_events_);
+  auto deliver = [this, handler = std::weak_ptr<int>(queued_mouse_events_), copy, queued] {
+    queued->Done();
+    if (handler.expired()) return;
     ToWindowAtItsSpot(*copy, KeyboardWindow());
-    alive->delivering = true;
     QGuiApplicationPrivate::processWindowSystemEvent(copy.get());
-    alive->delivering = false;
   };
   return roads_.take_mouse_behind_waiting(mouse.window.data(), follows, std::move(deliver));
 }
