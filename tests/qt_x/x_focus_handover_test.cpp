@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QMenu>
 #include <QTimer>
 #include <QTest>
 #include <QWidget>
@@ -284,6 +285,26 @@ TEST(QtActiveWindow, FollowsTheXFocusWhenQtLostTrackOfIt) {
   EXPECT_TRUE(RunUntil([&] { return QGuiApplication::focusWindow() == above->windowHandle(); }, kBound))
       << "Qt's active window stays " << QGuiApplication::focusWindow();
   EXPECT_EQ(XFocus(), program.IdOf(program.app().Get<Above>()));
+}
+
+// Qt takes the program for inactive a moment after a window it held to have the keyboard went,
+// though the X focus never left a window of ours, and going inactive closes the open menu. The
+// view gives its key road the X server's focus to tell the two apart: the menu stays open.
+TEST(QtDeactivation, LeavesTheOpenMenuOpenWhileTheXFocusIsAtAWindowOfOurs) {
+  XDisplay display;
+  if (display.name().empty()) GTEST_SKIP() << "Xvfb did not start";
+  XApplication qt;
+  TwoWindows program;
+  ASSERT_TRUE(program.Show());
+  QMenu menu;
+  menu.addAction("first");
+  menu.popup(QPoint(300, 300));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == &menu; }, kBound));
+  ASSERT_EQ(XFocus(), program.IdOf(program.app().Get<Above>()));
+  QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::AsynchronousDelivery>(nullptr);
+  QWindowSystemInterface::flushWindowSystemEvents();
+  EXPECT_EQ(QApplication::activePopupWidget(), &menu);
+  menu.close();
 }
 
 }  // namespace
