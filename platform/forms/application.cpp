@@ -159,10 +159,19 @@ struct OwnEvents {
 
 }  // namespace
 
+// Every waiting key that may come in now does, each as an event of its own, as the toolkit's
+// DoEvents empties the queue of messages: a key's turn is posted when the one before it is
+// done, and a loop that runs one round of the events pending (Qt's) would let one key in per
+// call, one per Morse character of a message being sent, while the keys typed behind it wait.
 void Application::DoEvents() {
   OwnEvents own(timer_events_);
   keys_.LetWaitingKeysIn();
   Loop().DoEvents();
+  while (keys_.TurnPosted()) {
+    const std::size_t turns = keys_.Turns();
+    Loop().DoEvents();
+    if (keys_.Turns() == turns) break;  // the loop ran no turn: it is not this call's to wait for
+  }
 }
 
 // The keys that wait for another window come in while the modal window or dialog is up:

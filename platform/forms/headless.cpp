@@ -27,7 +27,7 @@ EventLoop::TimerId HeadlessLoop::StartTimer(int interval_ms, std::function<void(
 
 void HeadlessLoop::StopTimer(TimerId id) { timers_.erase(id); }
 
-void HeadlessLoop::Post(std::function<void()> event) { posted_.push_back(std::move(event)); }
+void HeadlessLoop::Post(std::function<void()> event) { posted_.push_back({next_posted_++, std::move(event)}); }
 
 void HeadlessLoop::Run(const std::function<void()>& event) {
   if (app_ != nullptr) {
@@ -44,10 +44,15 @@ void HeadlessLoop::RunPosted() {
 
 bool HeadlessLoop::RunOnePosted() {
   if (posted_.empty() || quit_) return false;
-  auto event = std::move(posted_.front());
+  auto event = std::move(posted_.front().event);
   posted_.pop_front();
   Run(event);
   return true;
+}
+
+void HeadlessLoop::RunPostedBefore(std::uint64_t limit) {
+  while (!posted_.empty() && posted_.front().number < limit && RunOnePosted()) {
+  }
 }
 
 // Fires the earliest timer due at or before `limit` (moving the clock to its time).
@@ -75,8 +80,9 @@ void HeadlessLoop::Advance(std::int64_t ms) {
 
 void HeadlessLoop::DoEvents() {
   if (other_events_) other_events_();
-  RunPosted();
-  while (FireNextDueBy(clock_.TickMs())) RunPosted();
+  const std::uint64_t round = next_posted_;
+  RunPostedBefore(round);
+  while (FireNextDueBy(clock_.TickMs())) RunPostedBefore(round);
 }
 
 void HeadlessLoop::ScriptModal(const std::string& form_name, std::function<void(Form&)> operator_actions) {

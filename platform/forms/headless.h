@@ -27,6 +27,8 @@ class HeadlessLoop final : public EventLoop {
   TimerId StartTimer(int interval_ms, std::function<void()> tick) override;
   void StopTimer(TimerId id) override;
   void Post(std::function<void()> event) override;
+  // One round, as Qt's processEvents: the events posted before the call and the timers due,
+  // not the events that these post (they wait for the next round).
   void DoEvents() override;
   void RunModal(Form& form) override;
   void Quit() override { quit_ = true; }
@@ -56,12 +58,19 @@ class HeadlessLoop final : public EventLoop {
   };
   bool FireNextDueBy(std::int64_t limit);
   void Run(const std::function<void()>& event);
+  // Runs the posted events numbered below `limit`, first first.
+  void RunPostedBefore(std::uint64_t limit);
 
   io::VirtualClock& clock_;
   Application* app_ = nullptr;
   std::map<TimerId, TimerEntry> timers_;
   TimerId next_id_ = 1;
-  std::deque<std::function<void()>> posted_;
+  struct PostedEvent {
+    std::uint64_t number;  // in the order posted
+    std::function<void()> event;
+  };
+  std::deque<PostedEvent> posted_;
+  std::uint64_t next_posted_ = 0;
   std::map<std::string, std::deque<std::function<void(Form&)>>> modal_scripts_;
   std::function<void()> other_events_;
   bool quit_ = false;

@@ -165,6 +165,7 @@ void KeyQueue::ScheduleIfDeliverable() {
 // waiting until it is done, and a key's own posted work (a Tab sent by Space) comes first.
 void KeyQueue::StrikeNext() {
   scheduled_ = false;
+  ++turns_;
   auto next = std::find_if(waiting_.begin(), waiting_.end(), [&](const Key& k) { return Deliverable(k); });
   if (next == waiting_.end()) return;
   Key key = std::move(*next);

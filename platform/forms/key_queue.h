@@ -87,6 +87,10 @@ class KeyQueue {
   // A handler lets events run (DoEvents): the waiting keys of windows not held come in then,
   // as keys typed at that moment would (Esc stopping the Morse that an earlier key started).
   void LetWaitingKeysIn() { ScheduleIfDeliverable(); }
+  // Whether a waiting key's turn is posted and has not come yet.
+  bool TurnPosted() const { return scheduled_; }
+  // How many turns have come so far: a count that grows with each.
+  std::size_t Turns() const { return turns_; }
 
  private:
   friend class KeyHold;
@@ -106,6 +110,7 @@ class KeyQueue {
   int all_held_ = 0;                   // holds of every window's keys
   std::function<Form*()> keyboard_form_;
   bool scheduled_ = false;
+  std::size_t turns_ = 0;
 };
 
 }  // namespace ks::forms

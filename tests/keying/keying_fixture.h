@@ -29,6 +29,7 @@
 #include "platform/forms/application.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/headless.h"
+#include "platform/io/clock.h"
 #include "platform/io/parallel_port.h"
 #include "platform/io/serial_port.h"
 #include "platform/io/settings_store.h"
@@ -58,29 +59,42 @@ class VirtualWaits final : public UnitWaits {
   // Runs at each SleepMs: a test's way to act while code waits (unplug a device, say).
   std::function<void()> on_sleep;
   double loop_steps_per_ms = 100000;  // the speed of the counting loop
-  double NowMs() override { return now; }
+  // When set, Morse time and the application's clock are one: the clock follows the waits
+  // (in whole milliseconds, its timers coming due meanwhile as they would on the machine's),
+  // and the waits start from where the clock has been moved to.
+  io::VirtualClock* clock = nullptr;
+  double NowMs() override {
+    if (clock != nullptr) now = std::max(now, static_cast<double>(clock->TickMs()));
+    return now;
+  }
   void WaitUntil(double deadline) override {
     Count();
-    if (deadline > now) now = deadline;
+    if (deadline > NowMs()) MoveTo(deadline);
   }
   void SleepMs(std::int64_t ms) override {
     Count();
-    now += static_cast<double>(ms);
+    MoveTo(NowMs() + static_cast<double>(ms));
     if (on_sleep) on_sleep();
   }
   void CountLoop(double steps, double limit_ms) override {
     Count();
-    now += std::min(steps / loop_steps_per_ms, limit_ms);
+    MoveTo(NowMs() + std::min(steps / loop_steps_per_ms, limit_ms));
   }
   double TimeLoop(double steps) override {
-    const double start = now;
-    now += steps / loop_steps_per_ms;
+    const double start = NowMs();
+    MoveTo(start + steps / loop_steps_per_ms);
     return now - start;
   }
 
  private:
   void Count() {
     if (++waits == fail_at_wait) throw std::runtime_error("failed mid-element");
+  }
+  void MoveTo(double ms) {
+    now = ms;
+    if (clock == nullptr) return;
+    const auto whole = static_cast<std::int64_t>(std::floor(now));
+    if (whole > clock->TickMs()) clock->Advance(whole - clock->TickMs());
   }
 };
 
@@ -121,7 +135,7 @@ class RecordingLine final : public KeyLine {
       }
       if (!set) throw std::runtime_error(set.error);
     }
-    log_.push_back({name_, down, waits_.now});
+    log_.push_back({name_, down, waits_.NowMs()});
   }
 
  private:
@@ -152,7 +166,7 @@ class SimulatedParallelPort final : public io::ParallelPort {
         return false;
       }
     }
-    log_.push_back({name_, value == kParallelKeyDown, waits_.now});
+    log_.push_back({name_, value == kParallelKeyDown, waits_.NowMs()});
     return true;
   }
 

@@ -104,6 +104,31 @@ TEST_F(KeyQueueTest, AKeyHandlerThatLetsEventsRunLetsTheKeysWaitingBehindItIn) {
   EXPECT_EQ(seen_while_sending, "x");
 }
 
+// The loop runs one round of events per DoEvents (as Qt's does), and a waiting key's turn is
+// posted when the key before it is done: one DoEvents still lets in every key waiting behind
+// the handler, each in its turn (a Space's Tab before the key after it), as the keys typed
+// during a Morse character all come in before the next one.
+TEST_F(KeyQueueTest, OneDoEventsLetsInEveryKeyWaitingBehindTheHandlerEachInItsTurn) {
+  std::vector<std::string> seen;
+  f.Text1.KeyPress = [&](int& key) {
+    if (key == ' ') {
+      key = 0;
+      h.app().SendTab();
+    }
+    if (key == '!') {
+      key = 0;
+      h.app().DoEvents();
+      seen.push_back(f.Text1.Text() + "|" + f.Text2.Text());
+    }
+  };
+  {
+    const forms::KeyHold hold = f.HoldKeys();
+    f.TypeText("!k3 ab");
+  }
+  h.loop().RunPosted();
+  EXPECT_EQ(seen, std::vector<std::string>{"k3|ab"});
+}
+
 // Keys as a table writes them: characters as typed, and {Esc}, {F4}, {Up}, {Tab}, {Shift},
 // {Ctrl}, {Alt}, {Ctrl+A}, {Alt+C} for the keys that type no character.
 void TypeKeys(forms::Form& form, const std::string& keys) {
