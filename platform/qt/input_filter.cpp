@@ -71,7 +71,7 @@ bool InputFilter::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove: return Mouse(watched, static_cast<QMouseEvent&>(*event));
     case QEvent::FocusIn: FocusIn(watched, static_cast<QFocusEvent&>(*event)); return false;
-    case QEvent::WindowUnblocked: TakeXFocusBackFromModal(watched); return false;
+    case QEvent::WindowUnblocked: WindowUnblocked(watched); return false;
     default: return false;
   }
 }
@@ -180,14 +180,13 @@ void InputFilter::SendKeyTo(QWindow* window, const QKeyEvent& key) {
 }
 
 // The window that has the program's keyboard is unblocked as the modal window or dialog over it
-// is about to be hidden: the window system's keyboard focus comes back to it with the hide
-// (x_focus.h).
-void InputFilter::TakeXFocusBackFromModal(QObject* watched) {
+// is about to be hidden: the X focus is requested for it with the hide (x_focus.h).
+void InputFilter::WindowUnblocked(QObject* watched) {
   QWidget* window = router_.KeyboardWindow();
   if (window != nullptr ? window != watched : !XFocusHolder::Is(qobject_cast<QWindow*>(watched))) return;
   if (!KeyboardIsOurs()) return;
-  if (window != nullptr) HandXFocusOnTo(*window);
-  else HandXFocusOnTo(*static_cast<QWindow*>(watched));
+  if (window != nullptr) RequestXFocus(*window);
+  else RequestXFocus(*static_cast<QWindow*>(watched));
 }
 
 // An access key of a menu or button is the window's, not Qt's shortcut: it comes in as a key

@@ -50,8 +50,7 @@ class InputRouter {
   virtual QWidget* WindowShownFrom(const forms::Form& form) = 0;
   // The window of the active form when it is on the screen, else null.
   virtual QWidget* ActiveWindow() = 0;
-  // The window that has the program's keyboard: the active one, else the one that takes the
-  // keyboard when the active one has just gone; null when none does.
+  // The window that has the program's keyboard (the view's, view.h); null when none does.
   virtual QWidget* KeyboardWindow() = 0;
   // Queues a key that came while no window of the program had the keyboard, for the window
   // that takes the keyboard next.
@@ -87,7 +86,7 @@ class InputFilter final : public QObject {
   bool Mouse(QObject* watched, QMouseEvent& mouse);
   void PasteSelection(QObject* watched, forms::TextBox& box);
   void FocusIn(QObject* watched, QFocusEvent& focus);
-  void TakeXFocusBackFromModal(QObject* watched);
+  void WindowUnblocked(QObject* watched);
   // Lets the widget handle the event itself, as the operator's.
   bool PassAsOperator(QObject* watched);
   void Run(const std::function<void()>& action);

@@ -10,7 +10,7 @@
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qwindowsysteminterface_p.h>
 
-#include "platform/qt/x_focus.h"
+#include "platform/qt/gone_window_clicks.h"
 
 namespace ks::qt {
 namespace {
@@ -22,36 +22,12 @@ QKeyEvent PressOf(const WindowSystem::KeyEvent& key) {
           key.nativeModifiers, key.unicode, key.repeat, static_cast<quint16>(key.repeatCount)};
 }
 
-// A window of the program on the screen that keys and clicks may go to (the X focus holder is none).
-bool IsShown(const QWindow* window) {
-  return window != nullptr && window->handle() != nullptr && window->isVisible() && !XFocusHolder::Is(window);
-}
-
-QWindow* ShownAt(QWindow* window, const QPointF& global) {
-  return IsShown(window) && window->geometry().contains(global.toPoint()) ? window : nullptr;
-}
-
-// The program's shown window at `global`: the one the window system has there, when it is one of
-// ours; else, since the window system's picture lags behind the program (the window manager's
-// frame of a window the program has just hidden stays there, empty, until the manager hears of
-// it), the modal window, then the window that has the keyboard, then any other window of ours
-// that covers the spot. Null when none does.
-QWindow* ProgramWindowAt(const QPointF& global, QWindow* keyboard) {
-  if (QWindow* there = ShownAt(QGuiApplication::topLevelAt(global.toPoint()), global)) return there;
-  if (QWindow* modal = ShownAt(QGuiApplication::modalWindow(), global)) return modal;
-  if (QWindow* active = ShownAt(keyboard, global)) return active;
-  for (QWindow* window : QGuiApplication::topLevelWindows())
-    if (ShownAt(window, global) != nullptr && window->type() != Qt::ToolTip) return window;
-  return nullptr;
-}
-
-// The window system addresses a mouse event to the window that held the mouse as it was struck
-// (an open menu holds every click, wherever it lands). When that window has gone by the time
-// the event is delivered, the event goes to the program's window at its spot on the screen,
-// where it would have gone struck then (Qt sends the moves and the release after a press to
-// the press's window). With no window of ours there, Qt looks one up itself and finds none.
+// A mouse event whose window has gone by the time it is delivered goes to the program's window
+// at its spot on the screen (gone_window_clicks.h; Qt sends the moves and the release after a
+// press to the press's window). With no window of ours there, Qt looks one up itself and finds
+// none.
 void ToWindowAtItsSpot(WindowSystem::MouseEvent& mouse, QWindow* keyboard) {
-  if (IsShown(mouse.window.data())) return;
+  if (IsShownWindowOfProgram(mouse.window.data())) return;
   QWindow* at = ProgramWindowAt(mouse.globalPos, keyboard);
   mouse.window = at;
   if (at == nullptr) {
@@ -66,7 +42,7 @@ void ToWindowAtItsSpot(WindowSystem::MouseEvent& mouse, QWindow* keyboard) {
 
 class KeyTurns::Handler final : public QWindowSystemEventHandler {
  public:
-  explicit Handler(Roads roads) : roads_(std::move(roads)) {}
+  explicit Handler(Program program) : program_(std::move(program)) {}
   bool sendEvent(WindowSystem::WindowSystemEvent* event) override;
 
  private:
@@ -91,9 +67,9 @@ class KeyTurns::Handler final : public QWindowSystemEventHandler {
   bool KeyForWindowToCome(const WindowSystem::KeyEvent& key);
   bool MouseBehindWaiting(const WindowSystem::MouseEvent& mouse);
   QWindow* WindowForKey(QWindow* addressed) const;
-  QWindow* KeyboardWindow() const { return roads_.keyboard_window ? roads_.keyboard_window() : nullptr; }
+  QWindow* KeyboardWindow() const { return program_.keyboard_window ? program_.keyboard_window() : nullptr; }
 
-  Roads roads_;
+  Program program_;
   // The mouse events queued behind keys and not yet delivered. The handler alone owns the
   // count: a queued event whose turn comes after the handler has gone finds it gone, and is
   // dropped.
@@ -129,16 +105,16 @@ bool KeyTurns::Handler::sendEvent(WindowSystem::WindowSystemEvent* event) {
 // Qt's deactivation of the program (no window active) while a shown window of ours is active in
 // Qt and the window system gives the keyboard to a shown window of ours.
 bool KeyTurns::Handler::DeactivatesWhileKeyboardIsOurs(const WindowSystem::ActivatedWindowEvent& activation) const {
-  if (!activation.activated.isNull() || !IsShown(QGuiApplication::focusWindow())) return false;
-  return roads_.window_system_keyboard_window && roads_.window_system_keyboard_window() != nullptr;
+  if (!activation.activated.isNull() || !IsShownWindowOfProgram(QGuiApplication::focusWindow())) return false;
+  return program_.window_system_keyboard_window && program_.window_system_keyboard_window() != nullptr;
 }
 
 // Sent on as addressed, a key that goes to a dialog would overtake the keys typed before it
 // that still wait for their turn.
 bool KeyTurns::Handler::KeyBehindWaiting(const WindowSystem::KeyEvent& key) {
-  if (key.keyType != QEvent::KeyPress || !roads_.take_key_behind_waiting) return false;
+  if (key.keyType != QEvent::KeyPress || !program_.take_key_behind_waiting) return false;
   QKeyEvent press = PressOf(key);
-  return roads_.take_key_behind_waiting(press);
+  return program_.take_key_behind_waiting(press);
 }
 
 // A key press that comes while no window of the program takes keys (the one that had the
@@ -146,9 +122,9 @@ bool KeyTurns::Handler::KeyBehindWaiting(const WindowSystem::KeyEvent& key) {
 // waits for the window that takes the keyboard: Qt would drop it, or type it into a window that
 // nobody sees.
 bool KeyTurns::Handler::KeyForWindowToCome(const WindowSystem::KeyEvent& key) {
-  if (key.keyType != QEvent::KeyPress || !roads_.take_key_for_window_to_come) return false;
+  if (key.keyType != QEvent::KeyPress || !program_.take_key_for_window_to_come) return false;
   QKeyEvent press = PressOf(key);
-  return roads_.take_key_for_window_to_come(press);
+  return program_.take_key_for_window_to_come(press);
 }
 
 // A press waits for the keys struck before it, and so does the pointer moved with no button
@@ -160,7 +136,7 @@ bool KeyTurns::Handler::KeyForWindowToCome(const WindowSystem::KeyEvent& key) {
 // window that a queued click opens as it is delivered: its event loop takes them from the window
 // system while keys typed before them may still wait.
 bool KeyTurns::Handler::MouseBehindWaiting(const WindowSystem::MouseEvent& mouse) {
-  if (!roads_.take_mouse_behind_waiting) return false;
+  if (!program_.take_mouse_behind_waiting) return false;
   const bool follows = *queued_mouse_events_ > 0;
   const bool hovers = mouse.buttonType == QEvent::MouseMove && mouse.buttons == Qt::NoButton;
   if (!follows && mouse.buttonType != QEvent::MouseButtonPress && !hovers) return false;
@@ -172,7 +148,7 @@ bool KeyTurns::Handler::MouseBehindWaiting(const WindowSystem::MouseEvent& mouse
     ToWindowAtItsSpot(*copy, KeyboardWindow());
     QGuiApplicationPrivate::processWindowSystemEvent(copy.get());
   };
-  return roads_.take_mouse_behind_waiting(mouse.window.data(), follows, std::move(deliver));
+  return program_.take_mouse_behind_waiting(mouse.window.data(), follows, std::move(deliver));
 }
 
 QWindow* KeyTurns::Handler::WindowForKey(QWindow* addressed) const {
@@ -180,18 +156,18 @@ QWindow* KeyTurns::Handler::WindowForKey(QWindow* addressed) const {
     // The modal window itself, or a window above it, keeps its keys. A key for a window that
     // the modal one blocks goes to the modal window, even while a list of it has dropped down:
     // Qt drops a key for a blocked window before it looks for the list.
-    if (IsShown(addressed) && !QGuiApplicationPrivate::instance()->isWindowBlocked(addressed)) return addressed;
-    if (IsShown(modal)) return modal;
+    if (IsShownWindowOfProgram(addressed) && !QGuiApplicationPrivate::instance()->isWindowBlocked(addressed)) return addressed;
+    if (IsShownWindowOfProgram(modal)) return modal;
   }
   // A menu or a list that has dropped down holds the keyboard until it closes; Qt gives it the
   // keys whatever shown window they name, but drops a key whose window has gone.
-  if (QWidget* popup = QApplication::activePopupWidget()) return IsShown(addressed) ? addressed : popup->windowHandle();
+  if (QWidget* popup = QApplication::activePopupWidget()) return IsShownWindowOfProgram(addressed) ? addressed : popup->windowHandle();
   QWindow* keyboard = KeyboardWindow();
-  if (IsShown(keyboard)) return keyboard;
-  return IsShown(addressed) ? addressed : nullptr;
+  if (IsShownWindowOfProgram(keyboard)) return keyboard;
+  return IsShownWindowOfProgram(addressed) ? addressed : nullptr;
 }
 
-KeyTurns::KeyTurns(Roads roads) : handler_(std::make_unique<Handler>(std::move(roads))) {
+KeyTurns::KeyTurns(Program program) : handler_(std::make_unique<Handler>(std::move(program))) {
   WindowSystem::installWindowSystemEventHandler(handler_.get());
   if (WindowSystem::eventHandler != handler_.get())
     throw std::logic_error(

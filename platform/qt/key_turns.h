@@ -32,7 +32,8 @@ namespace ks::qt {
 
 class KeyTurns {
  public:
-  struct Roads {
+  // What the handler asks of the rest of the program, and hands to it.
+  struct Program {
     // The window that has the program's keyboard (the active form's, or the one that takes
     // the keyboard when the active one has just gone); null when there is none.
     std::function<QWindow*()> keyboard_window;
@@ -51,7 +52,7 @@ class KeyTurns {
   };
 
   // Installs the handler; throws std::logic_error when Qt keeps another one.
-  explicit KeyTurns(Roads roads);
+  explicit KeyTurns(Program program);
   ~KeyTurns();
   KeyTurns(const KeyTurns&) = delete;
   KeyTurns& operator=(const KeyTurns&) = delete;

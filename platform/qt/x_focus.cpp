@@ -36,7 +36,7 @@ XFocusHolder::XFocusHolder() {
   if (XConnection() != nullptr) setVisible(true);
 }
 
-void HandXFocusOnTo(QWindow& to) {
+void RequestXFocus(QWindow& to) {
 #ifdef KS_XCB
   xcb_connection_t* connection = XConnection();
   if (connection == nullptr || !to.isVisible() || to.handle() == nullptr) return;
@@ -48,19 +48,14 @@ void HandXFocusOnTo(QWindow& to) {
 #endif
 }
 
-void HandXFocusOnTo(QWidget& to) {
-  if (to.isVisible() && to.windowHandle() != nullptr) HandXFocusOnTo(*to.windowHandle());
+void RequestXFocus(QWidget& to) {
+  if (to.isVisible() && to.windowHandle() != nullptr) RequestXFocus(*to.windowHandle());
 }
 
 void SendXRequests() {
 #ifdef KS_XCB
   if (xcb_connection_t* connection = XConnection()) xcb_flush(connection);
 #endif
-}
-
-void GiveXFocus(QWidget& to) {
-  HandXFocusOnTo(to);
-  SendXRequests();
 }
 
 #ifdef KS_XCB

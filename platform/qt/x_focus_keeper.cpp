@@ -39,7 +39,10 @@ bool XFocusKeeper::nativeEventFilter(const QByteArray& type, void* message, qint
   answered_ = false;
   if (reinterpret_cast<const xcb_focus_in_event_t*>(event)->mode != XCB_NOTIFY_MODE_NORMAL) return false;
   QWidget* to = keyboard_window_ ? keyboard_window_() : nullptr;
-  if (to != nullptr && to->isVisible() && !to->isMinimized() && XFocusLost()) GiveXFocus(*to);
+  if (to != nullptr && to->isVisible() && !to->isMinimized() && XFocusLost()) {
+    RequestXFocus(*to);
+    SendXRequests();
+  }
   return false;
 }
 

@@ -83,13 +83,13 @@ void Press(QWindow* window) {
 // here until the test delivers it.
 struct KeysWait {
   std::vector<std::function<void()>> queued;
-  qt::KeyTurns::Roads Roads() {
-    qt::KeyTurns::Roads roads{};
-    roads.take_mouse_behind_waiting = [this](QWindow*, bool, std::function<void()> deliver) {
+  qt::KeyTurns::Program Program() {
+    qt::KeyTurns::Program program{};
+    program.take_mouse_behind_waiting = [this](QWindow*, bool, std::function<void()> deliver) {
       queued.push_back(std::move(deliver));
       return true;
     };
-    return roads;
+    return program;
   }
 };
 
@@ -102,7 +102,7 @@ TEST(KeyTurns, APressInAModalWindowThatADeliveredClickOpenedWaitsItsTurnToo) {
   QWidget dialog;
   dialog.show();
   KeysWait keys;
-  qt::KeyTurns turns(keys.Roads());
+  qt::KeyTurns turns(keys.Program());
   OnPress open_dialog([&] {
     Press(dialog.windowHandle());
     QCoreApplication::processEvents();  // the dialog's modal loop
@@ -125,7 +125,7 @@ TEST(KeyTurns, AClickQueuedBehindKeysIsDroppedOnceTheKeyRoadHasGone) {
   window.installEventFilter(&count);
   KeysWait keys;
   {
-    qt::KeyTurns turns(keys.Roads());
+    qt::KeyTurns turns(keys.Program());
     Press(window.windowHandle());
     QWindowSystemInterface::flushWindowSystemEvents();
   }
