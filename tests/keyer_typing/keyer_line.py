@@ -104,29 +104,33 @@ class KeyerLine:
             out.append(Transition(int(parts[0]) / NS, int(parts[1]) / NS, parts[2], parts[3] == "1"))
         return out
 
-    def characters(self, line="DTR", gap=0.05):
+    def characters(self, line="DTR", gap=0.05, stops=()):
         """The characters keyed on `line`: key-down runs whose key-up gaps are shorter than
         `gap` seconds belong to one character (the gap between the elements of a character is
-        one Morse unit, between characters three: pass two units)."""
+        one Morse unit, between characters three: pass two units). While the program was
+        stopped (`stops`, (from, to) on the monotonic clock) a gap within a character grows, and
+        one between characters may pass unseen (the program keys by the clock and catches up),
+        so a gap counts only for its longest stretch that the program ran through unstopped:
+        no character is made of a stopped one, and a character begun right after a stop may be
+        counted with the one before it."""
+        def running(since, until):
+            edges = [since] + [t for a, b in sorted(stops) if b > since and a < until for t in (a, b)] + [until]
+            return max(max(0.0, min(edges[i + 1], until) - max(edges[i], since)) for i in range(0, len(edges), 2))
+
         chars = []
-        start = last_up = None
+        start = last_up = last_up_monotonic = None
         for t in self.transitions(line):
             if t.down:
-                if start is not None and last_up is not None and t.at - last_up >= gap:
+                if start is not None and last_up is not None and running(last_up_monotonic, t.monotonic) >= gap:
                     chars.append(Character(start, last_up))
                     start = None
                 if start is None:
                     start = t.at
             elif start is not None:
-                last_up = t.at
+                last_up, last_up_monotonic = t.at, t.monotonic
         if start is not None and last_up is not None:
             chars.append(Character(start, last_up))
         return chars
-
-    def down_now(self, line="DTR"):
-        """Whether `line` was last set down (keyed)."""
-        changes = self.transitions(line)
-        return bool(changes) and changes[-1].down
 
 
 class _DisplayWithEnv:

@@ -1,33 +1,44 @@
 #!/usr/bin/env python3
 """Contacts typed while Morse is sent reach log.txt between characters: the real program on a
 virtual X display, out of state in mode CW, its keyer on DTR of a serial port (a pseudo-terminal
-whose line changes are recorded, keyer_line.py) at 40 WPM; typed 30 ms a key: F1, a contact, F4
-(replacing F1's message), a contact, F4 (replacing the first F4's), a contact. Each contact must
-be in log.txt within 1 s of its Enter, and with at most one character begun between the two,
-while the message goes on being keyed.
+whose line changes are recorded, keyer_line.py) at 40 WPM; typed 30 ms a key while the program
+is stopped at random (20-80 ms of every 100 ms, as the typed-ahead tests starve it), one stream
+after another in one run: F1 and a contact; F1, a contact, F4 (replacing F1's message), a
+contact, F4 (replacing the first F4's), a contact; F4 and a contact three times; F1 and a
+contact four times. Each contact must be in log.txt within 1 s of its Enter, and with at most
+one character begun between the two, while the message goes on being keyed. Between the
+streams Esc stops the message.
 
-  keyer_typing.py --exe app/keystone --watch keyer_line_watch.so [--keep]
+  keyer_typing.py --exe app/keystone --watch keyer_line_watch.so [--no-starve] [--seed N] [--keep]
 
 Why the bounds cannot fail for a slow machine's sake: no time compared is this script's. Each
 key is typed on an X connection of the script's own and timed when the X server has answered
 for it, by which time the server has passed the key on to the program (timed_typing.py); each
 line's time is log.txt's modification time, set by the kernel at the program's write (a late
 look of the watch cannot make a line early, and makes it late only if it misses a whole
-contact's typing, some 0.4 s); the characters are the program's own changes of its keying line,
-each timed as it was made. What lies between an Enter and its line is the program's own work:
-keys taken between characters, it keys at most the character in hand, and the messages hold no
-character longer than 8 units (240 ms at 40 WPM), so the 1 s bound is four times the longest
-wait; and the characters begun meanwhile are counted on the program's own keying, which load
-does not stretch: none should begin, one may (the key came just after the program looked). A
-program that lets keys wait behind its message takes the rest of it: 2 s and more, 9
-characters and more.
+contact's typing, some 0.4 s; the kernel's coarse clock may make it a few ms early); the
+characters are the program's own changes of its keying line, each timed as it was made. A gap
+between two characters counts only for its longest stretch that the program ran through
+unstopped (a stop may stretch a gap within a character or hide one between two: the count is a
+lower bound, never a character made of a stop); whether a message was being keyed looks at
+every key-down. What lies between an Enter and its line is the program's own work: keys taken
+between characters, it keys at most the character in hand, and the messages hold no character
+longer than 8 units (240 ms at 40 WPM); stopped for at most 80 ms of every 100, the program
+still has the Enter's line written within some 0.6 s, a machine slower than the stops make it
+has 0.4 s more; and none of the characters counted should begin meanwhile, one may (the key
+came just after the program looked). A program that lets keys wait behind its message takes
+the rest of it: 2 s and more. The run's folders lie in memory (scratch_folder).
 
 Exits 77 (skipped) when Xvfb, openbox, xdotool or xprop is missing."""
 import argparse
 import contextlib
+import os
+import random
 import shutil
+import signal
 import sys
 import tempfile
+import time
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
@@ -35,7 +46,7 @@ sys.path.insert(0, str(HERE))
 sys.path.insert(0, str(HERE.parent / "typed_ahead"))
 from keyer_line import KeyerLine, cw_settings  # noqa: E402
 from timed_typing import LogWatch, TimedTypist  # noqa: E402
-from x_session import Display, Program, read_text, until  # noqa: E402
+from x_session import Display, Program, Stopper, read_text, until  # noqa: E402
 
 ROOT = HERE.parents[1]
 SKIPPED = 77
@@ -54,14 +65,37 @@ VALUES = ["5", "75.5", "40.6", '"NA"', "100", "40960", "255", "3600", '"PA"', "1
 
 
 def contact(n):
-    """The call and the keys of contact n: call, serial, county, Enter."""
-    call = f"k{n}a{'abcdefgh'[n % 8]}"
+    """The call and the keys of contact n (1 to 26): call, serial, county, Enter."""
+    call = f"k{n % 10}a{chr(ord('a') + n - 1)}"
     names = {" ": "space"}
     return call.upper(), [names.get(c, c) for c in f"{call} {n + 4} york"] + ["Return"]
 
 
-# What is typed, without a pause: each F-key with the contact typed behind it.
-STREAM = [("F1", 1), ("F4", 2), ("F4", 3)]
+# The streams, each typed without a pause: the F-keys, each with the contact typed behind it.
+STREAMS = [["F1"], ["F1", "F4", "F4"], ["F4"] * 3, ["F1"] * 4]
+
+
+class NotedStopper(Stopper):
+    """Stops the program at random as the typed-ahead tests do, noting each stop as (from, to)
+    on the monotonic clock: from before the program was stopped to after it was resumed."""
+
+    def __init__(self, pid, seed):
+        super().__init__(pid, seed)
+        self.stops = []
+
+    def loop(self):
+        try:
+            while self.on:
+                stopped = self.draw.randint(self.shortest, self.longest) / 1000
+                with self.lock:
+                    since = time.monotonic()
+                    os.kill(self.pid, signal.SIGSTOP)
+                    time.sleep(stopped)
+                    os.kill(self.pid, signal.SIGCONT)
+                    self.stops.append((since, time.monotonic()))
+                time.sleep(0.1 - stopped)
+        except ProcessLookupError:
+            pass
 
 
 def lay_out(scratch, line):
@@ -94,50 +128,67 @@ def logged(work):
     return [line.split(",")[0].strip().strip('"') for line in read_text(work / "log.txt").splitlines() if line.strip()]
 
 
-def type_stream(program, work):
-    """Types the stream at full speed; for each contact its call, its Enter's time and its
-    line's time (None when it never came)."""
-    keys = []
-    for fkey, n in STREAM:
-        keys += [fkey] + contact(n)[1]
+def type_stream(program, work, line, fkeys, first, stopper):
+    """Types F-key and contact pairs (contacts `first` on) at full speed, with the program
+    starved by `stopper` (None: not starved), until their lines are in log.txt and the message
+    goes on (a key-down after the last line: it may be in a word space). The time just
+    before the first key, and for each contact its call, its Enter's time and its line's time
+    (None when it never came)."""
+    keys, calls = [], []
+    for i, fkey in enumerate(fkeys):
+        call, typed = contact(first + i)
+        keys += [fkey] + typed
+        calls.append(call)
     watch = LogWatch(work / "log.txt")
     watch.start()
-    with TimedTypist(program.display.name) as typist:
+    with stopper or contextlib.nullcontext(), TimedTypist(program.display.name) as typist:
+        began = time.time()
         at = typist.type(keys, every=KEY_DELAY_MS / 1000)
-    program.keys_sent += len(keys)
-    until(lambda: len(watch.written) >= len(STREAM) or not program.running(), bound=30.0)
+        program.keys_sent += len(keys)
+        until(lambda: len(watch.written) >= len(calls) or not program.running(), bound=30.0)
+        last = max(watch.written, default=None)
+        if last is not None:
+            until(lambda: any(t.down and t.at > last for t in line.transitions("DTR")) or not program.running(),
+                  bound=5.0)
     watch.stop()
     entered = [t for key, t in zip(keys, at) if key == "Return"]
-    return [(contact(n)[0], entered[i], watch.written[i] if i < len(watch.written) else None)
-            for i, (_, n) in enumerate(STREAM)]
+    return began, [(call, entered[i], watch.written[i] if i < len(watch.written) else None)
+                   for i, call in enumerate(calls)]
 
 
-def check(measured, work, line):
+def check(name, measured, chars, downs):
+    """The failures of one stream, its figures printed: `chars` the characters keyed, `downs`
+    the times of every key-down (a stopped program may make two characters look one)."""
     failures = []
-    chars = line.characters("DTR", gap=2 * UNIT)
     if not chars:
-        return ["no Morse was keyed"]
+        return [f"{name}: no Morse was keyed"]
     for call, entered, written in measured:
         if written is None:
-            failures.append(f"{call}: never reached log.txt")
+            failures.append(f"{name}, {call}: never reached log.txt")
             continue
         begun = sum(1 for c in chars if entered < c.start < written)
-        sending = any(c.start <= entered for c in chars) and any(c.start >= written for c in chars)
-        print(f"{call}: Enter -> log.txt {written - entered:.3f} s, {begun} characters begun meanwhile")
+        sending = any(t <= entered for t in downs) and any(t >= written for t in downs)
+        print(f"{name}, {call}: Enter -> log.txt {written - entered:.3f} s, {begun} characters begun meanwhile")
         if written - entered > BOUND:
-            failures.append(f"{call}: {written - entered:.2f} s from Enter to log.txt (at most {BOUND} s)")
+            failures.append(f"{name}, {call}: {written - entered:.2f} s from Enter to log.txt (at most {BOUND} s)")
         if begun > MOST_CHARACTERS_BEGUN:
-            failures.append(f"{call}: {begun} characters keyed between Enter and log.txt")
+            failures.append(f"{name}, {call}: {begun} characters keyed between Enter and log.txt")
         if not sending:
-            failures.append(f"{call}: no message was being keyed at its Enter and after its line")
-    want = [call for call, _, _ in measured]
-    if logged(work) != want:
-        failures.append(f"log.txt holds {logged(work)}, typed {want}")
+            failures.append(f"{name}, {call}: no message was being keyed at its Enter and after its line")
     return failures
 
 
-def run(exe, watch, keep):
-    scratch = Path(tempfile.mkdtemp(prefix="keyer_typing_"))
+def scratch_folder():
+    """A new folder for the run, in memory where the machine has a memory file system: the
+    program makes each contact's line durable before it goes on, and a disk that a busy machine
+    shares may take a second and more for that; what is measured here is where keys wait."""
+    memory = Path("/dev/shm")
+    in_memory = memory.is_dir() and os.access(memory, os.W_OK)
+    return Path(tempfile.mkdtemp(prefix="keyer_typing_", dir=memory if in_memory else None))
+
+
+def run(exe, watch, starve, seed, keep):
+    scratch = scratch_folder()
     with contextlib.ExitStack() as done:
         done.callback(lambda: print(f"kept {scratch}") if keep else shutil.rmtree(scratch, ignore_errors=True))
         line = done.enter_context(KeyerLine(scratch, watch))
@@ -149,23 +200,44 @@ def run(exe, watch, keep):
         problem = start(program)
         if problem:
             return [problem]
-        measured = type_stream(program, work)
-        program.display.xdotool("key", "Escape", "alt+f", "e")  # the Morse stopped, File > Exit
+        draw = random.Random(seed)
+        stops, failures, want, first = [], [], [], 1
+        print(f"{'starved' if starve else 'not starved'}, seed {seed}")
+        for fkeys in STREAMS:
+            stopper = NotedStopper(program.proc.pid, draw.randrange(1 << 30)) if starve else None
+            began, measured = type_stream(program, work, line, fkeys, first, stopper)
+            stops += stopper.stops if stopper else []
+            chars = [c for c in line.characters("DTR", gap=2 * UNIT, stops=stops) if c.start > began]
+            downs = [t.at for t in line.transitions("DTR") if t.down and t.at > began]
+            name = " ".join(f"{k}+contact" for k in fkeys)
+            failures += check(name, measured, chars, downs)
+            want += [call for call, _, _ in measured]
+            first += len(fkeys)
+            program.display.xdotool("key", "Escape")  # the Morse stopped before the next stream
+            program.keys_sent += 1
+            if not program.wait_idle():
+                failures.append(f"{name}: not idle after Esc: {program.state()}")
+                break
+        if logged(work) != want:
+            failures.append(f"log.txt holds {logged(work)}, typed {want}")
+        program.display.xdotool("key", "alt+f", "e")  # File > Exit
         ended = program.ended_within(10.0)
-        return check(measured, work, line) + ([] if ended else ["the program did not end after File > Exit"])
+        return failures + ([] if ended else ["the program did not end after File > Exit"])
 
 
 def main():
     p = argparse.ArgumentParser()
     p.add_argument("--exe", required=True)
     p.add_argument("--watch", required=True, help="the line watch library (line_watch.cpp)")
+    p.add_argument("--no-starve", dest="starve", action="store_false", help="the program never stopped")
+    p.add_argument("--seed", type=int, default=63, help="the stops drawn")
     p.add_argument("--keep", action="store_true")
     a = p.parse_args()
     missing = [tool for tool in TOOLS if shutil.which(tool) is None]
     if missing:
         print(f"SKIPPED: {', '.join(missing)} not installed (scripts/install-deps.sh installs them)")
         return SKIPPED
-    failures = run(str(Path(a.exe).resolve()), a.watch, a.keep)
+    failures = run(str(Path(a.exe).resolve()), a.watch, a.starve, a.seed, a.keep)
     for f in failures:
         print("FAILED: " + f)
     return 1 if failures else 0

@@ -9,6 +9,7 @@
 // are noted on the same clock.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -18,8 +19,10 @@
 #include "keying/keying_state.h"
 #include "keying/windows/CWFrm.h"
 #include "logstore/log_store.h"
+#include "mainwin/main_window_state.h"
 #include "platform/forms/pasted_keys.h"
 #include "platform/vb/constants.h"
+#include "station/station_settings.h"
 #include "tests/keying/keying_fixture.h"
 #include "tests/rig/rig_fixture.h"
 #include "tests/support/pty_peer.h"
@@ -61,6 +64,18 @@ inline std::vector<TimedKey> KeysOf(const std::string& typed, double start_ms) {
   return keys;
 }
 
+// Contact n (1 to 26) as typed into either main window, without its Enter: the call, a serial
+// and the county of Pennsylvania (out of state) or a section (in state).
+inline std::string ContactCall(int n) { return "K" + std::to_string(n % 10) + "A" + static_cast<char>('A' + n - 1); }
+inline std::string ContactTyped(int n, bool in_state) {
+  std::string typed = ContactCall(n) + " " + std::to_string(n + 4) + (in_state ? " me" : " york");
+  for (char& c : typed) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return typed;
+}
+
+// The window's part of a test's name.
+inline std::string WindowSuffix(bool in_state) { return in_state ? "_InState" : "_OutOfState"; }
+
 class SendingBench : public RigBench {
  public:
   explicit SendingBench(SimulatedRadio::Kind kind = SimulatedRadio::Kind::kKenwood) : RigBench(kind) {
@@ -72,12 +87,13 @@ class SendingBench : public RigBench {
     headless().loop().AlsoRunInDoEvents([this] { LetOperatorIn(); });
   }
 
-  // The main window, with the keyer on DTR of port 2 at kWpm sending `messages` (F-key number
-  // to text).
+  // The main window, with the keyer on DTR of port 2 at kWpm sending `messages` (F-key number,
+  // 1 to 11, to text).
   MainWindow& OpenWithKeyer(const std::vector<std::pair<int, std::string>>& messages) {
     MainWindow& w = Open();
     CWFrm& cw = app().Get<CWFrm>();
-    forms::TextBox* boxes[] = {&cw.Text1, &cw.Text2, &cw.Text3, &cw.Text4, &cw.Text5, &cw.Text6, &cw.Text7};
+    forms::TextBox* boxes[] = {&cw.Text1, &cw.Text2, &cw.Text3, &cw.Text4, &cw.Text5,  &cw.Text6,
+                               &cw.Text7, &cw.Text8, &cw.Text9, &cw.Text12, &cw.Text13};
     for (const auto& [key, text] : messages) boxes[key - 1]->SetText(text);
     cw.Text10.SetText("2");
     cw.Text11.SetText(std::to_string(static_cast<int>(kWpm)));
@@ -106,6 +122,13 @@ class SendingBench : public RigBench {
 
   // The times of the keys that logged, and of the contacts stored, in order.
   const std::vector<double>& Entered() const { return entered_; }
+  // The band, mode and frequency that each key that logged found, as the operator saw them
+  // when striking it.
+  struct Station {
+    std::string band, mode, frequency;
+    bool operator==(const Station&) const = default;
+  };
+  const std::vector<Station>& AtEnter() const { return at_enter_; }
   const std::vector<double>& Stored() const { return stored_; }
 
   // When each character keyed began: a key-down after at least two units up.
@@ -163,7 +186,11 @@ class SendingBench : public RigBench {
     radio.Serve(0);
     while (main_ != nullptr && next_ < keys_.size() && keys_[next_].at_ms <= Now()) {
       const TimedKey key = keys_[next_++];
-      if (key.logs) entered_.push_back(key.at_ms);
+      if (key.logs) {
+        entered_.push_back(key.at_ms);
+        const StationSettings& s = settings();
+        at_enter_.push_back({s.CurrentBand, s.CurrentMode, app().State<MainWindowState>().NextQSOFrequency});
+      }
       main_->TypeKey(key.key_code, key.key_ascii);
       NoteStores();
     }
@@ -176,6 +203,7 @@ class SendingBench : public RigBench {
   std::vector<TimedKey> keys_;
   std::size_t next_ = 0;
   std::vector<double> entered_;
+  std::vector<Station> at_enter_;
   std::vector<double> stored_;
 };
 

@@ -73,14 +73,16 @@ class TimedTypist:
 
 
 class LogWatch(threading.Thread):
-    """The time each line of log.txt was written, by the file's modification time (set by the
-    kernel at the write): read when a look finds one line more than the look before, and the
-    same count just after, it is that line's write. Lines that two writes added between two
-    looks both take the later write's time: a late look can make a line late, never early."""
+    """The time each line added to log.txt since the watch was made was written, by the file's
+    modification time (set by the kernel at the write): read when a look finds one line more
+    than the look before, and the same count just after, it is that line's write. Lines that
+    two writes added between two looks both take the later write's time: a late look can make
+    a line late, never early."""
 
     def __init__(self, path):
         super().__init__(daemon=True)
         self.path, self.written, self._on = path, [], True
+        self._there = self._lines()
 
     def _lines(self):
         try:
@@ -91,12 +93,12 @@ class LogWatch(threading.Thread):
 
     def run(self):
         while self._on:
-            before = self._lines()
+            before = self._lines() - self._there
             try:
                 mtime = os.stat(self.path).st_mtime_ns / 1e9
             except OSError:
                 mtime = None
-            if mtime is not None and before > len(self.written) and before == self._lines():
+            if mtime is not None and before > len(self.written) and before == self._lines() - self._there:
                 self.written += [mtime] * (before - len(self.written))
             time.sleep(0.001)
 

@@ -1,9 +1,10 @@
 // Keys typed while a Morse message is sent are taken between its characters, whatever started
-// or changed the message: each contact is stored before another character begins after its
-// Enter, while the message goes on.
+// or changed the message and however the senders nest, in either main window: each contact is
+// stored before another character begins after its Enter, while the message goes on.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "tests/keyer_typing/sending_bench.h"
@@ -17,30 +18,46 @@ const std::string kLong = "TEST TEST TEST TEST TEST TEST";
 struct SendingCase {
   const char* name;
   std::vector<std::pair<int, std::string>> messages;
-  std::string typed;  // KeysOf
-  std::vector<std::string> calls;
+  std::string typed;  // KeysOf, with "@n" for contact n as the window takes it (ContactTyped)
+  std::vector<int> contacts;      // the contacts stored, in order
   std::vector<bool> keyed_after;  // for each contact: a message still keyed after it was stored
-  bool in_state = false;          // the in-state main window, else the out-of-state one
 };
 
 void PrintTo(const SendingCase& c, std::ostream* os) { *os << c.name; }
 
-class TypedWhileSending : public ::testing::TestWithParam<SendingCase> {
+// `typed` with each "@n" written out as contact n.
+std::string WithContacts(const std::string& typed, bool in_state) {
+  std::string out;
+  for (std::size_t i = 0; i < typed.size(); ++i) {
+    if (typed[i] != '@') {
+      out += typed[i];
+      continue;
+    }
+    std::size_t digits = 0;
+    const int n = std::stoi(typed.substr(i + 1), &digits);
+    out += ContactTyped(n, in_state);
+    i += digits;
+  }
+  return out;
+}
+
+class TypedWhileSending : public ::testing::TestWithParam<std::tuple<SendingCase, bool>> {
  protected:
   SendingBench bench;
 };
 
 TEST_P(TypedWhileSending, EachContactIsStoredBeforeAnotherCharacterBegins) {
-  const SendingCase& c = GetParam();
-  bench.settings().OutOfState = c.in_state ? 0 : 1;
+  const auto& [c, in_state] = GetParam();
+  bench.settings().OutOfState = in_state ? 0 : 1;
   bench.OpenWithKeyer(c.messages);
-  bench.Type(c.typed);
-  std::vector<std::string> calls;
+  bench.Type(WithContacts(c.typed, in_state));
+  std::vector<std::string> calls, want;
   for (const LogRecord& r : bench.Contacts()) calls.push_back(r.LogCall);
-  ASSERT_EQ(calls, c.calls);
-  ASSERT_EQ(bench.Entered().size(), c.calls.size());
-  for (std::size_t i = 0; i < c.calls.size(); ++i) {
-    SCOPED_TRACE(c.calls[i]);
+  for (int n : c.contacts) want.push_back(ContactCall(n));
+  ASSERT_EQ(calls, want);
+  ASSERT_EQ(bench.Entered().size(), want.size());
+  for (std::size_t i = 0; i < want.size(); ++i) {
+    SCOPED_TRACE(want[i]);
     // The character in hand when the key came is finished first; none begins before the
     // contact is stored.
     EXPECT_EQ(bench.CharactersBegunBetween(bench.Entered()[i], bench.Stored()[i]), 0)
@@ -51,49 +68,58 @@ TEST_P(TypedWhileSending, EachContactIsStoredBeforeAnotherCharacterBegins) {
 
 INSTANTIATE_TEST_SUITE_P(
     Nesting, TypedWhileSending,
-    ::testing::Values(
-        // F4 comes while F1 is sent and replaces it, the second F4 replaces the first: each
-        // sender runs inside the one before, and the keys behind it come in between characters.
-        SendingCase{"AnFKeyReplacesTheMessageBeingSent",
-                    {{1, kLong}, {4, kLong}},
-                    "{F1}k1ab 5 york|{F4}k2ac 6 york|{F4}k3ad 7 york|",
-                    {"K1AB", "K2AC", "K3AD"},
-                    {true, true, true}},
-        // Esc empties what was still to be sent, and leaves the line being typed as it is: the
-        // message stops after the character in hand, the contact goes on.
-        SendingCase{"EscStopsTheMessage",
-                    {{1, kLong}, {4, kLong}},
-                    "{F1}k1ab 5 york|{F4}k2ac 6{Esc} york|",
-                    {"K1AB", "K2AC"},
-                    {true, false}},
-        // F3 replaces F1's message, and its "!" logs the contact in the call box as it is
-        // reached, inside the sender, with the keys typed behind F3 coming in meanwhile.
-        SendingCase{"AnExclamationMarkLogsBetweenCharacters",
-                    {{1, kLong}, {3, "!TU " + kLong}},
-                    "{F1}k1ab 5 york{F3!}k2ac 6 york|",
-                    {"K1AB", "K2AC"},
-                    {true, true}},
-        // Keyboard CW: the characters typed go to the sender already running; F12 ends the mode
-        // and the contacts typed behind it go in while they are sent.
-        SendingCase{"KeyboardCW",
-                    {},
-                    "{F12}test test test test{F12}k1ab 5 york|k2ac 6 york|k3ad 7 york|",
-                    {"K1AB", "K2AC", "K3AD"},
-                    {true, true, true}},
-        // An F-key typed right behind a contact, and the F-key's message replaced in turn.
-        SendingCase{"FKeysBehindEveryContact",
-                    {{1, kLong}, {2, kLong}, {4, kLong}},
-                    "{F1}k1ab 5 york|{F2}k2ac 6 york|{F4}k3ad 7 york|{F1}k4ae 8 york|",
-                    {"K1AB", "K2AC", "K3AD", "K4AE"},
-                    {true, true, true, true}},
-        // The in-state window logs its contacts the same way.
-        SendingCase{"InTheInStateWindow",
-                    {{1, kLong}, {4, kLong}},
-                    "{F1}w1ba 8 me|{F4}w2bb 9 me|{F4}w3bc 10 me|",
-                    {"W1BA", "W2BB", "W3BC"},
-                    {true, true, true},
-                    true}),
-    [](const ::testing::TestParamInfo<SendingCase>& info) { return info.param.name; });
+    ::testing::Combine(
+        ::testing::Values(
+            // F4 comes while F1 is sent and replaces it, the second F4 replaces the first: each
+            // sender runs inside the one before, and the keys behind it come in between characters.
+            SendingCase{"AnFKeyReplacesTheMessageBeingSent",
+                        {{1, kLong}, {4, kLong}},
+                        "{F1}@1|{F4}@2|{F4}@3|",
+                        {1, 2, 3},
+                        {true, true, true}},
+            // Every message key, each typed right behind a contact and replacing the message
+            // before it (F10 is the key that the menu bar would otherwise take).
+            SendingCase{"EveryFKeyBehindAContact",
+                        {{1, kLong}, {2, kLong}, {3, kLong}, {4, kLong}, {5, kLong}, {6, kLong}, {7, kLong},
+                         {8, kLong}, {9, kLong}, {10, kLong}, {11, kLong}},
+                        "{F1}@1|{F2}@2|{F3}@3|{F4}@4|{F5}@5|{F6}@6|{F7}@7|{F8}@8|{F9}@9|{F10}@10|{F11}@11|",
+                        {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
+                        {true, true, true, true, true, true, true, true, true, true, true}},
+            // Esc empties what was still to be sent and leaves the line being typed as it is: the
+            // message stops after the character in hand, and the contact's Enter logs it.
+            SendingCase{"EscStopsTheMessage",
+                        {{1, kLong}, {4, kLong}},
+                        "{F1}@1|{F4}@2|@3{Esc}|",
+                        {1, 2, 3},
+                        {true, true, false}},
+            // F3 replaces F1's message, and its "!" logs the contact in the call box as it is
+            // reached, inside the sender, with the keys typed behind F3 coming in meanwhile.
+            SendingCase{"AnExclamationMarkLogsBetweenCharacters",
+                        {{1, kLong}, {3, "!TU " + kLong}, {4, kLong}},
+                        "{F1}@1|{F4}@2{F3!}@3|",
+                        {1, 2, 3},
+                        {true, true, true}},
+            // Keyboard CW: the characters typed go to the sender already running; F12 ends the
+            // mode and the contacts typed behind it go in while they are sent.
+            SendingCase{"KeyboardCW", {}, "{F12}test test test test{F12}@1|@2|@3|", {1, 2, 3}, {true, true, true}},
+            // An F-key replaces the keyboard CW being sent, inside its sender; keyboard CW typed
+            // then joins the F-key's message, and the contacts go in between the characters.
+            SendingCase{"KeyboardCWAndAnFKeyNest",
+                        {{2, kLong}},
+                        "{F12}test test{F2}{F12}@1|@2|{F12}cq cq{F12}@3|",
+                        {1, 2, 3},
+                        {true, true, true}},
+            // Esc stops F1's message and keyboard CW typed right behind joins the sender being
+            // stopped, which sends it on; the contact behind goes in meanwhile.
+            SendingCase{"KeyboardCWBehindEsc",
+                        {{1, kLong}},
+                        "{F1}@1|@2|{Esc}{F12}cq test{F12}@3|",
+                        {1, 2, 3},
+                        {true, true, true}}),
+        ::testing::Values(false, true)),
+    [](const ::testing::TestParamInfo<std::tuple<SendingCase, bool>>& info) {
+      return std::string(std::get<0>(info.param).name) + WindowSuffix(std::get<1>(info.param));
+    });
 
 }  // namespace
 }  // namespace ks::testing
