@@ -84,8 +84,9 @@ bool KeyQueue::MustWait(const Form& form) const {
 }
 
 void KeyQueue::Take(Key key) {
-  if (key.form == nullptr) return;
-  if (!MustWait(*key.form)) {
+  // A key that comes while no window has the keyboard waits for the one that takes it.
+  if (key.form == nullptr && !key.strike_on) return;
+  if (key.form != nullptr && !MustWait(*key.form)) {
     Strike(key);
     return;
   }

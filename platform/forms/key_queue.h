@@ -51,7 +51,8 @@ class KeyQueue {
 
   explicit KeyQueue(Application& app) : app_(app) {}
 
-  // Strikes the key now, or queues it behind the hold and the keys already waiting.
+  // Strikes the key now, or queues it behind the hold and the keys already waiting. A key
+  // without a window (none had the keyboard as it came) waits as one whose window went.
   void Take(Key key);
   // Keys that one act of the operator stands for (the characters of a paste), all of one
   // window, struck one per event from the next event on: ahead of that window's waiting

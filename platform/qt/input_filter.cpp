@@ -71,7 +71,7 @@ bool InputFilter::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove: return Mouse(watched, static_cast<QMouseEvent&>(*event));
     case QEvent::FocusIn: FocusIn(watched, static_cast<QFocusEvent&>(*event)); return false;
-    case QEvent::WindowUnblocked: TakeXFocusBackFromModal(watched); return false;
+    case QEvent::WindowUnblocked: WindowUnblocked(watched); return false;
     default: return false;
   }
 }
@@ -82,7 +82,14 @@ bool InputFilter::eventFilter(QObject* watched, QEvent* event) {
 bool InputFilter::KeyPress(QObject* watched, QKeyEvent& key) {
   if (IsHanded(key)) return false;
   forms::Form* form = router_.FormOf(watched);
-  if (form == nullptr) return false;
+  return form != nullptr && Take(form, key);
+}
+
+bool InputFilter::TakeForWindowToCome(QKeyEvent& key) { return Take(nullptr, key); }
+
+// The key taken into `form`'s key queue; with no form, into the queue of keys that wait for the
+// window that takes the keyboard next.
+bool InputFilter::Take(forms::Form* form, QKeyEvent& key) {
   // A character that the program's files cannot hold is refused, not shown.
   if (!HoldsInCp1252(key.text())) {
     QApplication::beep();
@@ -91,7 +98,7 @@ bool InputFilter::KeyPress(QObject* watched, QKeyEvent& key) {
   const Keystroke k = KeystrokeOf(key);
   if (k.key_code == 0 && k.key_ascii == 0) return false;
   std::shared_ptr<QKeyEvent> copy(key.clone());
-  if (const char letter = AccessLetterOf(key); HasAccessKey(*form, letter)) {
+  if (const char letter = AccessLetterOf(key); form != nullptr && HasAccessKey(*form, letter)) {
     Run([&] {
       form->TakeKey(k.key_code, 0, k.shift, [this, letter, copy](forms::Form& on) {
         if (!ToWhereItIsTyped(on, *copy)) router_.AccessKeyBy(on, letter);
@@ -100,13 +107,15 @@ bool InputFilter::KeyPress(QObject* watched, QKeyEvent& key) {
     return true;
   }
   // A key is struck on a window that is alive: its own, or, when that one went while the key
-  // waited, the window that has the keyboard at the key's turn, where an Alt+letter is that
-  // window's access key.
+  // waited (or none had the keyboard as it came), the window that has the keyboard at the key's
+  // turn, where an Alt+letter is that window's access key.
+  auto strike_on = [this, k, letter = AccessLetterOf(key), copy](forms::Form& on) {
+    if (!HasAccessKey(on, letter)) Strike(on, k, *copy);
+    else if (!ToWhereItIsTyped(on, *copy)) router_.AccessKeyBy(on, letter);
+  };
   Run([&] {
-    form->TakeKey(k.key_code, k.key_ascii, k.shift, [this, k, letter = AccessLetterOf(key), copy](forms::Form& on) {
-      if (!HasAccessKey(on, letter)) Strike(on, k, *copy);
-      else if (!ToWhereItIsTyped(on, *copy)) router_.AccessKeyBy(on, letter);
-    });
+    if (form != nullptr) form->TakeKey(k.key_code, k.key_ascii, k.shift, strike_on);
+    else router_.TakeKeyForWindowToCome(k.key_code, k.key_ascii, k.shift, strike_on);
   });
   return true;
 }
@@ -115,7 +124,8 @@ bool InputFilter::KeyPress(QObject* watched, QKeyEvent& key) {
 // it would have gone typed then: to a modal window over it, to the window the keyboard is at
 // once it has been hidden, or to a menu of its menu bar that is open. True when it went there.
 bool InputFilter::ToWhereItIsTyped(forms::Form& form, QKeyEvent& key) {
-  return ToModalWindow(form, key) || ToWindowShownNow(form, key) || router_.KeyToOpenMenu(form, key);
+  return ToModalWindow(form, key) || ToWindowShownNow(form, key) || router_.KeyToOpenMenu(form, key) ||
+         ToKeyboardWindow(form, key);
 }
 
 // A key struck on a window that a modal window now keeps from the keyboard (it waited in the
@@ -146,6 +156,16 @@ bool InputFilter::ToWindowShownNow(const forms::Form& form, const QKeyEvent& key
   return true;
 }
 
+// A key struck on a window that is shown but no longer has the program's keyboard (a window
+// that leaves it usable, opened by a key typed before this one, took the keyboard) goes to the
+// window that has it, pressed and released, as typed there.
+bool InputFilter::ToKeyboardWindow(const forms::Form& form, const QKeyEvent& key) {
+  QWidget* to = router_.KeyboardWindow();
+  if (to == nullptr || router_.FormOf(to) == &form || to->windowHandle() == nullptr) return false;
+  SendKeyTo(to->windowHandle(), key);
+  return true;
+}
+
 // The key pressed and released on `window`, as the keyboard sends it there: a key struck of
 // its own, never a held key's repeat. Qt takes a press that comes in the same millisecond as
 // the release of the same key for a repeat (keys typed that fast, behind a starved program),
@@ -160,12 +180,13 @@ void InputFilter::SendKeyTo(QWindow* window, const QKeyEvent& key) {
 }
 
 // The window that has the program's keyboard is unblocked as the modal window or dialog over it
-// is about to be hidden: the window system's keyboard focus comes back to it with the hide
-// (x_focus.h).
-void InputFilter::TakeXFocusBackFromModal(QObject* watched) {
+// is about to be hidden: the X focus is requested for it with the hide (x_focus.h).
+void InputFilter::WindowUnblocked(QObject* watched) {
   QWidget* window = router_.KeyboardWindow();
-  if (window == nullptr || window != watched || !KeyboardIsOurs()) return;
-  HandXFocusOnTo(*window);
+  if (window != nullptr ? window != watched : !XFocusHolder::Is(qobject_cast<QWindow*>(watched))) return;
+  if (!KeyboardIsOurs()) return;
+  if (window != nullptr) RequestXFocus(*window);
+  else RequestXFocus(*static_cast<QWindow*>(watched));
 }
 
 // An access key of a menu or button is the window's, not Qt's shortcut: it comes in as a key

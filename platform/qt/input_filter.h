@@ -50,9 +50,12 @@ class InputRouter {
   virtual QWidget* WindowShownFrom(const forms::Form& form) = 0;
   // The window of the active form when it is on the screen, else null.
   virtual QWidget* ActiveWindow() = 0;
-  // The window that has the program's keyboard: the active one, else the one that takes the
-  // keyboard when the active one has just gone; null when none does.
+  // The window that has the program's keyboard (the view's, view.h); null when none does.
   virtual QWidget* KeyboardWindow() = 0;
+  // Queues a key that came while no window of the program had the keyboard, for the window
+  // that takes the keyboard next.
+  virtual void TakeKeyForWindowToCome(int key_code, int key_ascii, int shift,
+                                      std::function<void(forms::Form&)> strike_on) = 0;
   // Runs `action` as an event of its own once the event under way is over, with the modal
   // windows and DoEvents inside it.
   virtual void AfterEvent(std::function<void()> action) = 0;
@@ -63,13 +66,19 @@ class InputFilter final : public QObject {
  public:
   InputFilter(InputRouter& router, QObject* parent) : QObject(parent), router_(router) {}
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Takes a key press that came while no window of the program has the keyboard (the one that
+  // had it went, the next is not up yet): it waits for the window that takes the keyboard, and
+  // goes there at its turn. False when it is no key of the model's.
+  bool TakeForWindowToCome(QKeyEvent& key);
   bool enabled = true;
 
  private:
   bool KeyPress(QObject* watched, QKeyEvent& key);
+  bool Take(forms::Form* form, QKeyEvent& key);
   bool ToWhereItIsTyped(forms::Form& form, QKeyEvent& key);
   bool ToModalWindow(const forms::Form& form, const QKeyEvent& key);
   bool ToWindowShownNow(const forms::Form& form, const QKeyEvent& key);
+  bool ToKeyboardWindow(const forms::Form& form, const QKeyEvent& key);
   static void SendKeyTo(QWindow* window, const QKeyEvent& key);
   bool ShortcutOverride(QObject* watched, QKeyEvent& key);
   void Strike(forms::Form& form, const Keystroke& k, QKeyEvent& key);
@@ -77,7 +86,7 @@ class InputFilter final : public QObject {
   bool Mouse(QObject* watched, QMouseEvent& mouse);
   void PasteSelection(QObject* watched, forms::TextBox& box);
   void FocusIn(QObject* watched, QFocusEvent& focus);
-  void TakeXFocusBackFromModal(QObject* watched);
+  void WindowUnblocked(QObject* watched);
   // Lets the widget handle the event itself, as the operator's.
   bool PassAsOperator(QObject* watched);
   void Run(const std::function<void()>& action);

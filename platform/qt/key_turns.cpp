@@ -10,38 +10,24 @@
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qwindowsysteminterface_p.h>
 
+#include "platform/qt/gone_window_clicks.h"
+
 namespace ks::qt {
 namespace {
 
 using WindowSystem = QWindowSystemInterfacePrivate;
 
-bool IsShown(const QWindow* window) { return window != nullptr && window->handle() != nullptr && window->isVisible(); }
-
-QWindow* ShownAt(QWindow* window, const QPointF& global) {
-  return IsShown(window) && window->geometry().contains(global.toPoint()) ? window : nullptr;
+QKeyEvent PressOf(const WindowSystem::KeyEvent& key) {
+  return {QEvent::KeyPress, key.key, key.modifiers, key.nativeScanCode, key.nativeVirtualKey,
+          key.nativeModifiers, key.unicode, key.repeat, static_cast<quint16>(key.repeatCount)};
 }
 
-// The program's shown window at `global`: the one the window system has there, when it is one of
-// ours; else, since the window system's picture lags behind the program (the window manager's
-// frame of a window the program has just hidden stays there, empty, until the manager hears of
-// it), the modal window, then the window that has the keyboard, then any other window of ours
-// that covers the spot. Null when none does.
-QWindow* ProgramWindowAt(const QPointF& global, QWindow* keyboard) {
-  if (QWindow* there = ShownAt(QGuiApplication::topLevelAt(global.toPoint()), global)) return there;
-  if (QWindow* modal = ShownAt(QGuiApplication::modalWindow(), global)) return modal;
-  if (QWindow* active = ShownAt(keyboard, global)) return active;
-  for (QWindow* window : QGuiApplication::topLevelWindows())
-    if (ShownAt(window, global) != nullptr && window->type() != Qt::ToolTip) return window;
-  return nullptr;
-}
-
-// The window system addresses a mouse event to the window that held the mouse as it was struck
-// (an open menu holds every click, wherever it lands). When that window has gone by the time
-// the event is delivered, the event goes to the program's window at its spot on the screen,
-// where it would have gone struck then (Qt sends the moves and the release after a press to
-// the press's window). With no window of ours there, Qt looks one up itself and finds none.
+// A mouse event whose window has gone by the time it is delivered goes to the program's window
+// at its spot on the screen (gone_window_clicks.h; Qt sends the moves and the release after a
+// press to the press's window). With no window of ours there, Qt looks one up itself and finds
+// none.
 void ToWindowAtItsSpot(WindowSystem::MouseEvent& mouse, QWindow* keyboard) {
-  if (IsShown(mouse.window.data())) return;
+  if (IsShownWindowOfProgram(mouse.window.data())) return;
   QWindow* at = ProgramWindowAt(mouse.globalPos, keyboard);
   mouse.window = at;
   if (at == nullptr) {
@@ -56,39 +42,38 @@ void ToWindowAtItsSpot(WindowSystem::MouseEvent& mouse, QWindow* keyboard) {
 
 class KeyTurns::Handler final : public QWindowSystemEventHandler {
  public:
-  explicit Handler(Roads roads) : roads_(std::move(roads)) {}
+  explicit Handler(Program program) : program_(std::move(program)) {}
   bool sendEvent(WindowSystem::WindowSystemEvent* event) override;
 
  private:
-  struct Mice {
-    int waiting = 0;          // mouse events queued behind keys, not yet delivered
-    bool delivering = false;  // a queued mouse event whose turn has come
-  };
-  // One waiting mouse event: counted until it is delivered, or dropped with its window.
-  class Waiting {
+  // One mouse event queued behind keys: counted until it is delivered, or dropped with its
+  // window, while the handler's count lives.
+  class QueuedMouseEvent {
    public:
-    explicit Waiting(std::shared_ptr<Mice> mice) : mice_(std::move(mice)) { ++mice_->waiting; }
-    ~Waiting() { Done(); }
-    Waiting(const Waiting&) = delete;
-    Waiting& operator=(const Waiting&) = delete;
+    explicit QueuedMouseEvent(const std::shared_ptr<int>& count) : count_(count) { ++*count; }
+    ~QueuedMouseEvent() { Done(); }
+    QueuedMouseEvent(const QueuedMouseEvent&) = delete;
+    QueuedMouseEvent& operator=(const QueuedMouseEvent&) = delete;
     void Done() {
-      if (counted_) --mice_->waiting;
-      counted_ = false;
+      if (const std::shared_ptr<int> count = std::exchange(count_, {}).lock()) --*count;
     }
 
    private:
-    std::shared_ptr<Mice> mice_;
-    bool counted_ = true;
+    std::weak_ptr<int> count_;
   };
 
   bool DeactivatesWhileKeyboardIsOurs(const WindowSystem::ActivatedWindowEvent& activation) const;
   bool KeyBehindWaiting(const WindowSystem::KeyEvent& key);
+  bool KeyForWindowToCome(const WindowSystem::KeyEvent& key);
   bool MouseBehindWaiting(const WindowSystem::MouseEvent& mouse);
   QWindow* WindowForKey(QWindow* addressed) const;
-  QWindow* KeyboardWindow() const { return roads_.keyboard_window ? roads_.keyboard_window() : nullptr; }
+  QWindow* KeyboardWindow() const { return program_.keyboard_window ? program_.keyboard_window() : nullptr; }
 
-  Roads roads_;
-  std::shared_ptr<Mice> mice_ = std::make_shared<Mice>();
+  Program program_;
+  // The mouse events queued behind keys and not yet delivered. The handler alone owns the
+  // count: a queued event whose turn comes after the handler has gone finds it gone, and is
+  // dropped.
+  std::shared_ptr<int> queued_mouse_events_ = std::make_shared<int>(0);
 };
 
 bool KeyTurns::Handler::sendEvent(WindowSystem::WindowSystemEvent* event) {
@@ -103,7 +88,10 @@ bool KeyTurns::Handler::sendEvent(WindowSystem::WindowSystemEvent* event) {
   if (event != nullptr && event->type == WindowSystem::Key) {
     auto* key = static_cast<WindowSystem::KeyEvent*>(event);
     if (KeyBehindWaiting(*key)) return true;
-    if (QWindow* to = WindowForKey(key->window.data()); to != nullptr && to != key->window.data()) {
+    QWindow* to = WindowForKey(key->window.data());
+    if (to == nullptr) {
+      if (KeyForWindowToCome(*key)) return true;
+    } else if (to != key->window.data()) {
       key->window = to;
       key->flags &= ~WindowSystem::WindowSystemEvent::NullWindow;
       // A press Qt takes for a repeat (the release before it in the same millisecond) repeats
@@ -117,17 +105,26 @@ bool KeyTurns::Handler::sendEvent(WindowSystem::WindowSystemEvent* event) {
 // Qt's deactivation of the program (no window active) while a shown window of ours is active in
 // Qt and the window system gives the keyboard to a shown window of ours.
 bool KeyTurns::Handler::DeactivatesWhileKeyboardIsOurs(const WindowSystem::ActivatedWindowEvent& activation) const {
-  if (!activation.activated.isNull() || !IsShown(QGuiApplication::focusWindow())) return false;
-  return roads_.window_system_keyboard_window && roads_.window_system_keyboard_window() != nullptr;
+  if (!activation.activated.isNull() || !IsShownWindowOfProgram(QGuiApplication::focusWindow())) return false;
+  return program_.window_system_keyboard_window && program_.window_system_keyboard_window() != nullptr;
 }
 
 // Sent on as addressed, a key that goes to a dialog would overtake the keys typed before it
 // that still wait for their turn.
 bool KeyTurns::Handler::KeyBehindWaiting(const WindowSystem::KeyEvent& key) {
-  if (key.keyType != QEvent::KeyPress || !roads_.take_key_behind_waiting) return false;
-  QKeyEvent press(QEvent::KeyPress, key.key, key.modifiers, key.nativeScanCode, key.nativeVirtualKey,
-                  key.nativeModifiers, key.unicode, key.repeat, static_cast<quint16>(key.repeatCount));
-  return roads_.take_key_behind_waiting(press);
+  if (key.keyType != QEvent::KeyPress || !program_.take_key_behind_waiting) return false;
+  QKeyEvent press = PressOf(key);
+  return program_.take_key_behind_waiting(press);
+}
+
+// A key press that comes while no window of the program takes keys (the one that had the
+// keyboard went, the next is not up yet; the window system addressed the key to the one gone)
+// waits for the window that takes the keyboard: Qt would drop it, or type it into a window that
+// nobody sees.
+bool KeyTurns::Handler::KeyForWindowToCome(const WindowSystem::KeyEvent& key) {
+  if (key.keyType != QEvent::KeyPress || !program_.take_key_for_window_to_come) return false;
+  QKeyEvent press = PressOf(key);
+  return program_.take_key_for_window_to_come(press);
 }
 
 // A press waits for the keys struck before it, and so does the pointer moved with no button
@@ -135,24 +132,23 @@ bool KeyTurns::Handler::KeyBehindWaiting(const WindowSystem::KeyEvent& key) {
 // another item), and would take the keys behind them where the pointer went after them.
 // Every mouse event behind one that waits waits too, so that the press, its moves and its
 // release keep their order. A move with a button held belongs to a press already delivered,
-// as its release does: they go on as they come.
+// as its release does: they go on as they come. The same holds for the presses on a modal
+// window that a queued click opens as it is delivered: its event loop takes them from the window
+// system while keys typed before them may still wait.
 bool KeyTurns::Handler::MouseBehindWaiting(const WindowSystem::MouseEvent& mouse) {
-  if (mice_->delivering || !roads_.take_mouse_behind_waiting) return false;
-  const bool follows = mice_->waiting > 0;
+  if (!program_.take_mouse_behind_waiting) return false;
+  const bool follows = *queued_mouse_events_ > 0;
   const bool hovers = mouse.buttonType == QEvent::MouseMove && mouse.buttons == Qt::NoButton;
   if (!follows && mouse.buttonType != QEvent::MouseButtonPress && !hovers) return false;
   auto copy = std::make_shared<WindowSystem::MouseEvent>(mouse);
-  auto waiting = std::make_shared<Waiting>(mice_);
-  auto deliver = [this, mice = std::weak_ptr<Mice>(mice_), copy, waiting] {
-    waiting->Done();
-    const std::shared_ptr<Mice> alive = mice.lock();
-    if (alive == nullptr) return;
+  auto queued = std::make_shared<QueuedMouseEvent>(queued_mouse_events_);
+  auto deliver = [this, handler = std::weak_ptr<int>(queued_mouse_events_), copy, queued] {
+    queued->Done();
+    if (handler.expired()) return;
     ToWindowAtItsSpot(*copy, KeyboardWindow());
-    alive->delivering = true;
     QGuiApplicationPrivate::processWindowSystemEvent(copy.get());
-    alive->delivering = false;
   };
-  return roads_.take_mouse_behind_waiting(mouse.window.data(), follows, std::move(deliver));
+  return program_.take_mouse_behind_waiting(mouse.window.data(), follows, std::move(deliver));
 }
 
 QWindow* KeyTurns::Handler::WindowForKey(QWindow* addressed) const {
@@ -160,17 +156,18 @@ QWindow* KeyTurns::Handler::WindowForKey(QWindow* addressed) const {
     // The modal window itself, or a window above it, keeps its keys. A key for a window that
     // the modal one blocks goes to the modal window, even while a list of it has dropped down:
     // Qt drops a key for a blocked window before it looks for the list.
-    if (IsShown(addressed) && !QGuiApplicationPrivate::instance()->isWindowBlocked(addressed)) return addressed;
-    return IsShown(modal) ? modal : addressed;
+    if (IsShownWindowOfProgram(addressed) && !QGuiApplicationPrivate::instance()->isWindowBlocked(addressed)) return addressed;
+    if (IsShownWindowOfProgram(modal)) return modal;
   }
   // A menu or a list that has dropped down holds the keyboard until it closes; Qt gives it the
-  // keys whatever window they name, but drops a key whose window has gone.
-  if (QWidget* popup = QApplication::activePopupWidget()) return addressed != nullptr ? addressed : popup->windowHandle();
+  // keys whatever shown window they name, but drops a key whose window has gone.
+  if (QWidget* popup = QApplication::activePopupWidget()) return IsShownWindowOfProgram(addressed) ? addressed : popup->windowHandle();
   QWindow* keyboard = KeyboardWindow();
-  return IsShown(keyboard) ? keyboard : addressed;
+  if (IsShownWindowOfProgram(keyboard)) return keyboard;
+  return IsShownWindowOfProgram(addressed) ? addressed : nullptr;
 }
 
-KeyTurns::KeyTurns(Roads roads) : handler_(std::make_unique<Handler>(std::move(roads))) {
+KeyTurns::KeyTurns(Program program) : handler_(std::make_unique<Handler>(std::move(program))) {
   WindowSystem::installWindowSystemEventHandler(handler_.get());
   if (WindowSystem::eventHandler != handler_.get())
     throw std::logic_error(

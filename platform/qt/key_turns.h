@@ -32,7 +32,8 @@ namespace ks::qt {
 
 class KeyTurns {
  public:
-  struct Roads {
+  // What the handler asks of the rest of the program, and hands to it.
+  struct Program {
     // The window that has the program's keyboard (the active form's, or the one that takes
     // the keyboard when the active one has just gone); null when there is none.
     std::function<QWindow*()> keyboard_window;
@@ -45,10 +46,13 @@ class KeyTurns {
     // The shown window of the program that the window system gives the keyboard to now; null
     // when it gives it to none of them, or cannot tell.
     std::function<QWindow*()> window_system_keyboard_window;
+    // Queues a key press that came while no window of the program takes keys, for the window
+    // that takes the keyboard next, and says whether it did.
+    std::function<bool(QKeyEvent&)> take_key_for_window_to_come;
   };
 
   // Installs the handler; throws std::logic_error when Qt keeps another one.
-  explicit KeyTurns(Roads roads);
+  explicit KeyTurns(Program program);
   ~KeyTurns();
   KeyTurns(const KeyTurns&) = delete;
   KeyTurns& operator=(const KeyTurns&) = delete;

@@ -41,28 +41,26 @@ QtView::QtView(forms::Application& app, QtEventLoop& loop)
     : app_(app),
       loop_(loop),
       filter_(new InputFilter(*this, this)),
-      orphan_keys_(KeyboardWindowHandle()),
-      // A modal window or dialog over the keyboard's window takes the keys, so the X focus too.
-      x_focus_keeper_([this]() -> QWidget* {
-        QWidget* modal = QApplication::activeModalWidget();
-        return modal != nullptr && modal->isVisible() ? modal : KeyboardWindow();
-      }),
+      gone_window_keys_(KeyboardWindowHandle()),
+      gone_window_clicks_(KeyboardWindowHandle()),
+      x_focus_keeper_([this] { return KeyboardWindow(); }),
       key_turns_({KeyboardWindowHandle(), [this](QKeyEvent& key) { return TakeKeyBehindWaiting(key); },
                   [this](QWindow* window, bool follows, std::function<void()> deliver) {
                     return TakeMouseBehindWaiting(window, follows, std::move(deliver));
                   },
-                  XFocusWindowOfOurs}) {
+                  XFocusWindowOfOurs, [this](QKeyEvent& key) { return filter_->TakeForWindowToCome(key); }}) {
   // A menu comes up at once. Rolled or faded in, Qt takes it as the open menu only once the
   // animation is over, and the keys struck behind its access key meanwhile went to the window.
   QApplication::setEffectEnabled(Qt::UI_AnimateMenu, false);
-  QCoreApplication::instance()->installNativeEventFilter(&orphan_keys_);
-  QCoreApplication::instance()->installNativeEventFilter(&orphan_clicks_);
+  x_focus_holder_.installEventFilter(filter_);
+  QCoreApplication::instance()->installNativeEventFilter(&gone_window_keys_);
+  QCoreApplication::instance()->installNativeEventFilter(&gone_window_clicks_);
   QCoreApplication::instance()->installNativeEventFilter(&x_focus_keeper_);
 }
 
 QtView::~QtView() {
-  QCoreApplication::instance()->removeNativeEventFilter(&orphan_keys_);
-  QCoreApplication::instance()->removeNativeEventFilter(&orphan_clicks_);
+  QCoreApplication::instance()->removeNativeEventFilter(&gone_window_keys_);
+  QCoreApplication::instance()->removeNativeEventFilter(&gone_window_clicks_);
   QCoreApplication::instance()->removeNativeEventFilter(&x_focus_keeper_);
   filter_->enabled = false;
   bindings_.clear();
@@ -138,6 +136,7 @@ void QtView::FormShown(forms::Form& form, bool modal) {
   window.show();
   window.SyncWindowState();
   window.activateWindow();
+  showing_ = &window;
   ShowFocus(form);
   Trace(form.Name());
 }
@@ -435,7 +434,24 @@ void QtView::ActivateWhereKeyboardWent() {
   });
 }
 
+// A modal window or dialog on the screen keeps the keys from every window beneath it; a modal
+// window of a form that the program has hidden or unloaded, though Qt has not hidden it yet, has
+// the keyboard no more.
 QWidget* QtView::KeyboardWindow() {
+  QWidget* modal = QApplication::activeModalWidget();
+  if (modal != nullptr && modal->isVisible() && !IsGoing(modal)) return modal;
+  return KeyboardFormWindow();
+}
+
+bool QtView::IsGoing(const QWidget* window) const {
+  const auto* form_window = dynamic_cast<const FormWindow*>(window);
+  if (form_window == nullptr) return false;
+  for (const auto& [form, shown] : windows_)
+    if (shown.data() == form_window) return !form->Visible();
+  return true;  // unloaded
+}
+
+QWidget* QtView::KeyboardFormWindow() {
   if (QWidget* active = ActiveWindow()) return active;
   if (!keyboard_goes_to_.isNull() && keyboard_goes_to_->isVisible() &&
       WindowOf(keyboard_goes_to_->form()) == keyboard_goes_to_.data())
@@ -457,14 +473,15 @@ void QtView::HideHandingKeyboardOn(FormWindow& going) {
   // own is on the screen.
   if (going.windowHandle() != nullptr && (going.isModal() || KeyboardIsOurs())) {
     QWidget* to = KeyboardWindow();
-    if (to != nullptr && to != &going) HandXFocusOnTo(*to);
+    if (to == nullptr) RequestXFocus(x_focus_holder_);
+    else if (to != &going) RequestXFocus(*to);
   }
   going.hide();
   SendXRequests();  // should the window not have been on the screen
 }
 
 forms::Form* QtView::KeyboardFormWhenNoneIsActive() {
-  auto* window = dynamic_cast<FormWindow*>(KeyboardWindow());
+  auto* window = dynamic_cast<FormWindow*>(KeyboardFormWindow());
   return window != nullptr ? &window->form() : nullptr;
 }
 
@@ -515,6 +532,11 @@ bool QtView::TakeMouseBehindWaiting(QWindow* window, bool follows, std::function
   if (form == nullptr) return false;
   Run([&] { app_.Keys().Take({form, 0, 0, 0, std::move(deliver), false, nullptr}); });
   return true;
+}
+
+void QtView::TakeKeyForWindowToCome(int key_code, int key_ascii, int shift,
+                                    std::function<void(forms::Form&)> strike_on) {
+  app_.Keys().Take({nullptr, key_code, key_ascii, shift, nullptr, false, std::move(strike_on)});
 }
 
 void QtView::AfterEvent(std::function<void()> action) { app_.AfterEvent(std::move(action)); }
@@ -568,7 +590,22 @@ void QtView::StateChangedBy(forms::Form& form, forms::WindowState state) {
   Run([&] { form.SetWindowState(state); });
 }
 
+// The window system activates windows in the order it heard of them, behind the program: an
+// activation of another window that it reports before it has put on the screen the window the
+// program showed last is older than that show (a menu closed before it, the X focus handed on
+// before it), and the program's own activation stands.
+bool QtView::ActivationIsOlderThanTheLastShow(const forms::Form& form) {
+  if (showing_.isNull()) return false;
+  const QWindow* handle = showing_->windowHandle();
+  if (showing_ == WindowOf(form) || !showing_->isVisible() || (handle != nullptr && handle->isExposed())) {
+    showing_.clear();
+    return false;
+  }
+  return true;
+}
+
 void QtView::ActivatedBy(forms::Form& form) {
+  if (ActivationIsOlderThanTheLastShow(form)) return;
   if (app_.ActiveForm() == &form || !form.Visible()) return;
   Run([&] { form.ActivateBy(); });
 }

@@ -1,6 +1,22 @@
 #pragma once
 // The Qt view of the window runtime: one FormWindow per loaded form, one widget per control,
 // drawn from the model's change notices and carrying the operator's actions back into it.
+//
+// The road of a key, from the X server to its box (the view builds every part of it):
+// 1. The X server's key event comes in on Qt's connection through the native filters: a key
+//    for a window of ours that has gone goes to KeyboardWindow (gone_window_keys.h).
+// 2. KeyTurns sees it as Qt is about to deliver it (key_turns.h): behind keys that still wait
+//    it joins them in the key queue; else it goes to KeyboardWindow (a modal window keeping the
+//    keys of the windows beneath it); with no window to take it, it waits for the next one.
+// 3. InputFilter::KeyPress takes it from the window's widget into its form's key queue
+//    (input_filter.h, platform/forms/key_queue.h), and Qt carries it no further.
+// 4. At its turn the queue strikes it: on its form, or where it is typed then (a modal window
+//    over it, the window that took the keyboard), through Form::KeyStroke to the control that
+//    has the focus (platform/forms/form_keys.cpp); the box's widget then shows the model's text.
+// A click takes the same road (gone_window_clicks.h, then KeyTurns, waiting behind the keys
+// struck before it). The X focus follows KeyboardWindow: requested as a window goes
+// (RequestXFocus, x_focus.h), held between windows by XFocusHolder, and given back by
+// XFocusKeeper when the window manager lets it fall (x_focus_keeper.h).
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -15,8 +31,9 @@
 #include "platform/qt/form_window.h"
 #include "platform/qt/input_filter.h"
 #include "platform/qt/key_turns.h"
-#include "platform/qt/orphan_clicks.h"
-#include "platform/qt/orphan_keys.h"
+#include "platform/qt/gone_window_clicks.h"
+#include "platform/qt/gone_window_keys.h"
+#include "platform/qt/x_focus.h"
 #include "platform/qt/x_focus_keeper.h"
 
 class QMenu;
@@ -84,14 +101,21 @@ class QtView final : public QObject,
   QWindow* ModalWindowOver(const forms::Form& form) override;
   QWidget* WindowShownFrom(const forms::Form& form) override;
   QWidget* ActiveWindow() override;
-  // The window that has the program's keyboard: the active form's, else, while no form is
+  // The window that has the program's keyboard, the one every part of the key road asks for:
+  // the modal window or dialog on the screen, else KeyboardFormWindow. Null when none has it.
+  QWidget* KeyboardWindow() override;
+  // KeyboardWindow's native window, for the parts of the key road that deal in those.
+  std::function<QWindow*()> KeyboardWindowHandle();
+  // The window of the form that has the keyboard: the active form's, else, while no form is
   // active (the active one has just been hidden or unloaded and the window system has not yet
   // said which window it activates), the window it was shown from.
-  QWidget* KeyboardWindow() override;
-  // KeyboardWindow's native window, for the key road.
-  std::function<QWindow*()> KeyboardWindowHandle();
+  QWidget* KeyboardFormWindow();
+  // Whether `window` is a form's window that the program has hidden or unloaded.
+  bool IsGoing(const QWidget* window) const;
   void NoteWhereKeyboardGoes(const forms::Form& going);
   void ActivateWhereKeyboardWent();
+  void TakeKeyForWindowToCome(int key_code, int key_ascii, int shift,
+                              std::function<void(forms::Form&)> strike_on) override;
   void AfterEvent(std::function<void()> action) override;
   QtEventLoop& Loop() override { return loop_; }
   // WindowEvents
@@ -101,6 +125,7 @@ class QtView final : public QObject,
   void ResizedBy(forms::Form& form, QSize client) override;
   void StateChangedBy(forms::Form& form, forms::WindowState state) override;
   void ActivatedBy(forms::Form& form) override;
+  bool ActivationIsOlderThanTheLastShow(const forms::Form& form);
   void MenuChosenBy(forms::Form& form, forms::Menu& menu) override;
 
   FormWindow& WindowFor(forms::Form& form);
@@ -125,8 +150,9 @@ class QtView final : public QObject,
   forms::Application& app_;
   QtEventLoop& loop_;
   InputFilter* filter_;
-  OrphanKeys orphan_keys_;
-  OrphanClicks orphan_clicks_;
+  XFocusHolder x_focus_holder_;
+  GoneWindowKeys gone_window_keys_;
+  GoneWindowClicks gone_window_clicks_;
   XFocusKeeper x_focus_keeper_;
   KeyTurns key_turns_;
   std::unordered_map<const forms::Control*, Binding> bindings_;
@@ -137,6 +163,8 @@ class QtView final : public QObject,
   std::unordered_map<const forms::Form*, QPointer<FormWindow>> shown_from_;
   // Where the keyboard goes when the active window went and no other has been activated yet.
   QPointer<FormWindow> keyboard_goes_to_;
+  // The window the program showed last, until the window system has put it on the screen.
+  QPointer<FormWindow> showing_;
   std::vector<const forms::Control*> dirty_;
   std::vector<const forms::Form*> menus_to_build_;
   std::vector<const forms::Control*> stacks_to_order_;  // one control of each container to restack

@@ -29,10 +29,17 @@ bool IsWindowOfProgram(WId id) {
   return false;
 }
 
-void HandXFocusOnTo(QWidget& to) {
+XFocusHolder::XFocusHolder() {
+  setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
+  setTitle(QStringLiteral("Keystone keyboard"));
+  setGeometry(-10, -10, 1, 1);
+  if (XConnection() != nullptr) setVisible(true);
+}
+
+void RequestXFocus(QWindow& to) {
 #ifdef KS_XCB
   xcb_connection_t* connection = XConnection();
-  if (connection == nullptr || !to.isVisible() || to.windowHandle() == nullptr) return;
+  if (connection == nullptr || !to.isVisible() || to.handle() == nullptr) return;
   // Reverting to the parent (the root) as the window manager's focus does. The server's own time
   // as it does the request: no focus asked for earlier, by anyone, undoes it.
   xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, static_cast<xcb_window_t>(to.winId()), XCB_CURRENT_TIME);
@@ -41,15 +48,14 @@ void HandXFocusOnTo(QWidget& to) {
 #endif
 }
 
+void RequestXFocus(QWidget& to) {
+  if (to.isVisible() && to.windowHandle() != nullptr) RequestXFocus(*to.windowHandle());
+}
+
 void SendXRequests() {
 #ifdef KS_XCB
   if (xcb_connection_t* connection = XConnection()) xcb_flush(connection);
 #endif
-}
-
-void GiveXFocus(QWidget& to) {
-  HandXFocusOnTo(to);
-  SendXRequests();
 }
 
 #ifdef KS_XCB
@@ -70,6 +76,8 @@ XFocusAt XFocusNow(QWindow** ours = nullptr) {
     return XFocusAt::kNobody;
   for (QWindow* window : QGuiApplication::allWindows())
     if (window->handle() != nullptr && window->winId() == focus) {
+      // The holder keeps the keys for a window to come: no window has them yet.
+      if (XFocusHolder::Is(window)) return XFocusAt::kNobody;
       if (ours != nullptr) *ours = window;
       return window->isVisible() ? XFocusAt::kShownWindowOfOurs : XFocusAt::kGoneWindowOfOurs;
     }

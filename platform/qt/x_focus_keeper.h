@@ -13,13 +13,16 @@
 // manager had focused it, or the manager gave the focus back to the window that had it), no
 // further event comes, and Qt holds that no window of the program is active. So whenever the
 // program is about to wait with no shown window active in Qt, the keeper tells Qt where the X
-// focus is.
+// focus is; once it has asked, it asks again only after the X focus or Qt's active window has
+// changed (while the operator works in another application, Qt has no active window at any
+// wait).
 #include <functional>
 
 #include <QAbstractNativeEventFilter>
 #include <QMetaObject>
-#include <QPointer>
 #include <QWindow>
+
+#include "platform/qt/x_focus.h"
 
 class QWidget;
 
@@ -28,7 +31,9 @@ namespace ks::qt {
 class XFocusKeeper final : public QAbstractNativeEventFilter {
  public:
   // `keyboard_window` gives the window that should have the X focus now; null when none.
-  explicit XFocusKeeper(std::function<QWidget*()> keyboard_window);
+  // `x_focus_window_of_ours` asks the X server where the focus is (x_focus.h).
+  explicit XFocusKeeper(std::function<QWidget*()> keyboard_window,
+                        std::function<QWindow*()> x_focus_window_of_ours = XFocusWindowOfOurs);
   ~XFocusKeeper() override;
   XFocusKeeper(const XFocusKeeper&) = delete;
   XFocusKeeper& operator=(const XFocusKeeper&) = delete;
@@ -38,11 +43,13 @@ class XFocusKeeper final : public QAbstractNativeEventFilter {
   void ActivateWhereXFocusIs();
 
   std::function<QWidget*()> keyboard_window_;
+  std::function<QWindow*()> x_focus_window_of_ours_;
   QMetaObject::Connection before_wait_;
   QMetaObject::Connection focus_changed_;
-  // The window Qt was told of, until the X focus or Qt's active window changes: told once, not
-  // at every wait, when Qt does not take it.
-  QPointer<QWindow> told_;
+  // The X server has said where the focus is since the X focus or Qt's active window last
+  // changed: no window of ours to activate, or the one Qt was told of (told once, not at every
+  // wait, when Qt does not take it).
+  bool answered_ = false;
 };
 
 }  // namespace ks::qt

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "mainwin/main_window.h"
-#include "platform/qt/orphan_clicks.h"
+#include "platform/qt/gone_window_clicks.h"
 #include "tests/qt_fit/fit_bench.h"
 #include "tests/qt_fit/typed_keys.h"
 
@@ -25,7 +25,7 @@ namespace {
 using qt::kXiButtonPress;
 using qt::kXiButtonRelease;
 using qt::kXiMotion;
-using qt::OrphanClicks;
+using qt::GoneWindowClicks;
 using qt::XiDeviceEvent;
 
 constexpr std::uint8_t kXInput = 131;  // XInput's opcode, as this test's X server gives it
@@ -81,7 +81,7 @@ TEST_P(TypedOrphanClicks, AClickOfAWindowThatIsGoneGoesToTheWindowAtItsSpot) {
   event.root_x = at.x() * 65536 + 0x8000;  // half a pixel over
   event.root_y = at.y() * 65536 + 0x8000;
   event.event_x = event.event_y = 7 * 65536;
-  OrphanClicks filter(kXInput);
+  GoneWindowClicks filter({}, kXInput);
   qintptr result = 0;
   EXPECT_FALSE(filter.nativeEventFilter("xcb_generic_event_t", &event, &result)) << "the event goes on into Qt";
   if (c.readdressed) {
@@ -124,7 +124,7 @@ TEST(TypedOrphanClicks, ACorePressOfAWindowThatIsGoneGoesToTheWindowAtItsSpot) {
   event.event = event.child = scene.other_id;
   event.root_x = static_cast<std::int16_t>(at.x());
   event.root_y = static_cast<std::int16_t>(at.y());
-  OrphanClicks filter(kXInput);
+  GoneWindowClicks filter({}, kXInput);
   qintptr result = 0;
   EXPECT_FALSE(filter.nativeEventFilter("xcb_generic_event_t", &event, &result));
   EXPECT_EQ(event.event, static_cast<xcb_window_t>(scene.main->winId()));

@@ -1,4 +1,4 @@
-// The mouse events that OrphanClicks readdresses are read as xcb hands them to the program's
+// The mouse events that GoneWindowClicks readdresses are read as xcb hands them to the program's
 // filters: a real X server's pointer event read through its layout gives the spot the pointer
 // went to, and a spot written through it is what Qt then reads.
 #include <QAbstractNativeEventFilter>
@@ -14,7 +14,7 @@
 
 #include <optional>
 
-#include "platform/qt/orphan_clicks.h"
+#include "platform/qt/gone_window_clicks.h"
 #include "tests/qt_x/x_display.h"
 
 namespace ks::testing {
@@ -22,7 +22,7 @@ namespace {
 
 constexpr int kBound = 60000;  // only keeps a broken run from hanging
 
-// Reads every XInput 2 move through the layout OrphanClicks uses.
+// Reads every XInput 2 move through the layout GoneWindowClicks uses.
 class MoveReader final : public QAbstractNativeEventFilter {
  public:
   bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
@@ -43,7 +43,7 @@ class Spot final : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override { moved_to = event->globalPosition().toPoint(); }
 };
 
-TEST(OrphanClicksLayout, ReadsThePointersSpotFromARealServersMove) {
+TEST(GoneWindowClicksLayout, ReadsThePointersSpotFromARealServersMove) {
   XDisplay display;
   if (display.name().empty()) GTEST_SKIP() << "Xvfb did not start";
   XApplication qt;

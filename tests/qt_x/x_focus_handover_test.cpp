@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QMenu>
 #include <QTimer>
 #include <QTest>
 #include <QWidget>
@@ -243,6 +244,32 @@ INSTANTIATE_TEST_SUITE_P(
                       ModalGoing{"message_box_revert_pointer_root", true, XCB_INPUT_FOCUS_POINTER_ROOT}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A window of ours that goes while a message box is up (a timer's handler hides a tool window)
+// leaves the X focus at the message box, which has the program's keyboard: handed to the window
+// beneath, which the box blocks, it would take the keys from the box in the X server's eyes
+// and in Qt's.
+TEST(XFocusUnderMessageBox, StaysWithTheMessageBoxWhenAWindowBeneathItGoes) {
+  XDisplay display;
+  if (display.name().empty()) GTEST_SKIP() << "Xvfb did not start";
+  XApplication qt;
+  TwoWindows program;
+  ASSERT_TRUE(program.Show());
+  xcb_window_t box_id = XCB_NONE;
+  xcb_window_t focus_after = XCB_NONE;
+  QTimer::singleShot(0, [&] {
+    QWidget* box = QApplication::activeModalWidget();
+    if (box == nullptr || !QTest::qWaitForWindowExposed(box, kBound)) return;
+    box_id = static_cast<xcb_window_t>(box->winId());
+    SetXFocus(box_id);
+    program.app().Get<Above>().Hide();
+    focus_after = XFocus();
+    if (auto* dialog = qobject_cast<QDialog*>(box)) dialog->reject();
+  });
+  program.app().MsgBox("Going", 0, "Modal");
+  ASSERT_NE(box_id, static_cast<xcb_window_t>(XCB_NONE)) << "the message box did not come up";
+  EXPECT_EQ(focus_after, box_id) << "the X focus right after the window beneath the box went";
+}
+
 struct Nobody {
   const char* name;
   xcb_window_t focus;
@@ -284,6 +311,26 @@ TEST(QtActiveWindow, FollowsTheXFocusWhenQtLostTrackOfIt) {
   EXPECT_TRUE(RunUntil([&] { return QGuiApplication::focusWindow() == above->windowHandle(); }, kBound))
       << "Qt's active window stays " << QGuiApplication::focusWindow();
   EXPECT_EQ(XFocus(), program.IdOf(program.app().Get<Above>()));
+}
+
+// Qt takes the program for inactive a moment after a window it held to have the keyboard went,
+// though the X focus never left a window of ours, and going inactive closes the open menu. The
+// view gives its key road the X server's focus to tell the two apart: the menu stays open.
+TEST(QtDeactivation, LeavesTheOpenMenuOpenWhileTheXFocusIsAtAWindowOfOurs) {
+  XDisplay display;
+  if (display.name().empty()) GTEST_SKIP() << "Xvfb did not start";
+  XApplication qt;
+  TwoWindows program;
+  ASSERT_TRUE(program.Show());
+  QMenu menu;
+  menu.addAction("first");
+  menu.popup(QPoint(300, 300));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == &menu; }, kBound));
+  ASSERT_EQ(XFocus(), program.IdOf(program.app().Get<Above>()));
+  QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::AsynchronousDelivery>(nullptr);
+  QWindowSystemInterface::flushWindowSystemEvents();
+  EXPECT_EQ(QApplication::activePopupWidget(), &menu);
+  menu.close();
 }
 
 }  // namespace

@@ -43,6 +43,9 @@ class Road:
     setup: list = field(default_factory=list)
     shows: list = field(default_factory=list)
     damage: Optional[Callable] = None
+    # The keys begin at the first start-up window (the station's settings, "Setup Information"),
+    # not at the main window.
+    from_start: bool = False
     # A fault not mended yet: the road runs only when asked for (KEYSTONE_TYPED_AHEAD_OPEN).
     open_fault: bool = False
 
@@ -182,6 +185,38 @@ def tool_road(open_keys, shown, close_keys=None, end=EXIT_BY_ACCESS_KEYS):
         return Road(name, w, contacts(w, 1, 1) + open_keys + close + contacts(w, 2, 2) + end,
                     shows=[shown] if shown else [])
     return make
+
+
+def tools_by_their_keys_road(tools):
+    """Four times one of `tools` by turns (its keys, the window they open, the keys that close it
+    the first time and those that close it again, the focus left on its Done) opened, closed by
+    its own keys and followed by a contact, all typed without a pause; then File > Exit. A window
+    that leaves the main window usable takes the keys typed behind the key that opened it, and
+    the main window those behind the key that closed it."""
+    def make(name, w):
+        keys, shows = [], []
+        for n in range(1, 5):
+            open_keys, shown, first_close, close_again = tools[n % len(tools)]
+            keys += open_keys + (close_again if shown in shows else first_close) + contacts(w, n, 1)
+            shows.append(shown)
+        return Road(name, w, keys + EXIT_BY_ACCESS_KEYS, shows=shows)
+    return make
+
+
+# Tool windows that leave the main window usable, each closed by its own keys.
+DX_SPOTTING_SETUP = (["ctrl+d"], "PacketSpotfrm", ["alt+d"], ["alt+d"])
+RIG_INTERFACE = (["ctrl+r"], "RigControlfrm", ["alt+d"], ["alt+d"])
+# From the option group to Done.
+VOICE_NAVIGATION = (["alt+o", "v"], "BlindFrm", ["Tab", "space"], ["space"])
+# From the F1 message back to Done.
+CW_WINDOW = (["ctrl+c"], "CWFrm", ["shift+Tab"] * 7 + ["space"], ["space"])
+
+
+def from_start_road(name, w):
+    """From the first start-up window: Enter (Done), Enter (Yes to "Open existing log?"), three
+    contacts and File > Exit, typed without a pause."""
+    keys = ["Return", "Return"] + contacts(w, 1, 3) + EXIT_BY_ACCESS_KEYS
+    return Road(name, w, keys, shows=["MsgBox Open existing log?", MAIN[w]], from_start=True)
 
 
 def _damaged_line(home, work):
@@ -326,6 +361,12 @@ ROADS = [
     *both("delete_no_by_esc_then_help", box_then_help_road(lambda w: _delete_answered(w, ["Escape"]),
                                                             "MsgBox Are you sure?", setup_contacts=2)),
     *both("window_chain", window_chain_road()),
+    *both("dx_spotting_setup_by_keys", tools_by_their_keys_road([DX_SPOTTING_SETUP])),
+    *both("rig_interface_by_keys", tools_by_their_keys_road([RIG_INTERFACE])),
+    *both("voice_navigation_by_keys", tools_by_their_keys_road([VOICE_NAVIGATION])),
+    *both("cw_window_by_keys", tools_by_their_keys_road([CW_WINDOW])),
+    tools_by_their_keys_road([DX_SPOTTING_SETUP, RIG_INTERFACE])("spotting_and_rig_by_keys_out", "out"),
+    *both("from_start", from_start_road),
     # Faults that drawn chains found.
     *both("editor_done_then_close_box", editor_done_then_close_box),
     *both("click_row_then_delete", click_row_then_delete),

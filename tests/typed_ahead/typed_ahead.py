@@ -47,9 +47,9 @@ def lay_out(scratch, road):
     return home, work
 
 
-def start(program):
+def start(program, answering=True):
     """Past the logo, through the start-up windows by Enter (Done in the station's settings,
-    then Yes to open the log) to the main window."""
+    then Yes to open the log) to the main window; or, not `answering`, to the first of them."""
     answered = 0
     for _ in range(4):
         def next_step():
@@ -57,7 +57,7 @@ def start(program):
             return any(w in shown for w in MAIN_WINDOWS) or len([w for w in shown if w in STARTUP]) > answered
         if not until(next_step) or not program.wait_idle():
             return f"the start-up stopped at {program.traced()}: {program.state()}"
-        if any(w in program.traced() for w in MAIN_WINDOWS):
+        if any(w in program.traced() for w in MAIN_WINDOWS) or not answering:
             return None
         answered += 1
         failed = program.type_slowly(["Return"])
@@ -130,7 +130,7 @@ def run(exe, road, seed, keep):
         home, work = lay_out(scratch, road)
         display = Display(scratch)
         program = Program(exe, display, home, work)
-        problem = start(program) or program.type_slowly(road.setup)
+        problem = start(program, not road.from_start) or program.type_slowly(road.setup)
         if problem:
             return Outcome(False, [], "", [], {}, "before the road: " + problem)
         if road.damage:
