@@ -58,6 +58,7 @@ CW_MESSAGES = ["CQ TEST", "5NN #", "!TU", "W3ABC", "TU $", "$?", "# #", "AGN?", 
 ENTRY_BOXES = {"out": ["txtCall", "txtRSTR", "txtSec"], "in": ["txtCall", "txtRSTR", "txtCntry", "txtSec"]}
 EDITOR = {"out": "DEEditOut", "in": "DEEditInfrm", "rover": "DEEditInfrm"}
 FIRST_RUN_CALL = "w3abc"
+FIRST_RUN_COUNTY, FIRST_RUN_COUNTY_BOX = "lehigh", "Text8"  # as the listing's runs have them
 # The radio: each band's frequency in hertz, and its modes (the Kenwood's MD values).
 RADIO_BANDS = {"80": 3_540_000, "40": 7_037_000, "20": 14_026_000, "15": 21_030_000}
 RADIO_MODES = {"c": 3, "p": 2}  # CW; USB (phone)
@@ -220,6 +221,8 @@ class Model:
             self.logged = [(None, *self.station_values()) for _ in range(count)]
         elif how == "first":
             way, answer = choice
+            if "rig" in self.devices:
+                raise Invalid("a first run has no radio set up")
             self.layout.settings = False
             self.keys += typed(FIRST_RUN_CALL) + self.choose_station()
         else:
@@ -236,19 +239,22 @@ class Model:
         self.shows.append(self.main)
 
     def choose_station(self):
-        """From the setup window's first box, the station's options (the supplied settings are a
+        """From the setup window's first box (the call's), as the listing's runs fill it: the
+        county typed into its box; then the station's options (the supplied settings are a
         station's out of the state): Tab to the group "in Pennsylvania?" and the arrow to its
-        other option; for a rover, Tab on to the group "a rover?" and the same; then Tab round to
-        the first box again, where the ways out of the window start."""
-        if self.station == "out":
-            return []
+        other option, and for a rover Tab on to the group "a rover?" and the same; then Tab
+        round to the first box again, where the ways out of the window start."""
         order = self.listing.stations[self.station]["setup_tab_order"]
-        groups = [("Option1", "Option2")] + ([("Option3", "Option4")] if self.station == "rover" else [])
-        keys, at = [], -1
+        if FIRST_RUN_COUNTY_BOX not in order:
+            raise Invalid("no county box in the setup window")
+        at = order.index(FIRST_RUN_COUNTY_BOX)
+        keys = ["Tab"] * (at + 1) + typed(FIRST_RUN_COUNTY)
+        groups = [("Option1", "Option2")] if self.station != "out" else []
+        groups += [("Option3", "Option4")] if self.station == "rover" else []
         for group in groups:
             stops = [n for n, name in enumerate(order) if name in group]
-            if not stops:
-                raise Invalid(f"no {group} in the setup window's tab order")
+            if not stops or stops[0] < at:
+                raise Invalid(f"no {group} after the county box in the setup window's tab order")
             keys += ["Tab"] * (stops[0] - at) + ["Up"]
             at = stops[0]
         return keys + ["Tab"] * (len(order) - at)
@@ -349,6 +355,8 @@ class Model:
             opener = found[0]
             if opener["log_changed"]:
                 raise Invalid(f"{keys} changes the log")
+            if i > 0 and above[i] in self.kept and not is_focus_free(opener["keys"]):
+                raise Invalid(f"{above[i]}'s focus is where it was left: {keys} may go elsewhere")
             if opener["keys"][0] == "Tab":
                 self.home()  # counted from the call box
             if "Home" in opener["keys"] and not self.logged:
@@ -648,18 +656,57 @@ KINDS = [
 ]
 
 
-def draw_chain(listing, seed, station=None, devices=None, allowed=DEVICES, length=(6, 14)):
+# The areas a chain may reach where faults are known to be open; a share of the test command
+# that must stay green leaves them out (chains.py --avoid), while the soaks draw everything.
+AREAS = {
+    "startup": "the start-up typed ahead from the setup window",
+    "tool_windows": "keys typed ahead into a window shown beside the main window (not modal)",
+    "keyer": "keys typed while the keyer sends Morse",
+}
+
+
+def areas(listing, chain):
+    """The areas of AREAS that `chain` reaches."""
+    reached = set()
+    if chain.steps and chain.steps[0] != ("start", "ready"):
+        reached.add("startup")
+    if "cw" in chain.devices:
+        reached.add("keyer")
+    for step in chain.steps:
+        if step[0] != "window":
+            continue
+        names, openers, ways = (str(part).split(">") for part in step[1:])
+        above = [chain.station] + names
+        for i, name in enumerate(names):
+            modeless = [o for n, o in listing.openers(above[i]) if n == name and o["keys"] == keys_of(openers[i])
+                        and not o["modal"]]
+            typed_into = i + 1 < len(names) or ways[i] not in ("close_box", "-")
+            if modeless and typed_into:
+                reached.add("tool_windows")
+    return reached
+
+
+def draw_chain(listing, seed, station=None, devices=None, allowed=DEVICES, length=(6, 14), avoid=(), reach=()):
     """The chain of `seed`: its station and devices (`devices`, else drawn from `allowed`), its
-    start-up, its steps (each allowed where it stands) and its end. Contacts come first so that
-    the list has rows."""
-    draw = random.Random(seed)
+    start-up, its steps (each allowed where it stands) and its end, reaching none of the areas
+    `avoid` and each of `reach` (drawn again from the seed until it does). Contacts come first
+    so that the list has rows."""
+    for attempt in range(200):
+        chain = _draw_chain(listing, random.Random(f"{seed}/{attempt}" if attempt else seed), station, devices,
+                            allowed, length, avoid)
+        if set(reach) <= areas(listing, chain):
+            return chain
+    raise ValueError(f"no chain of seed {seed} reaches {reach}")
+
+
+def _draw_chain(listing, draw, station, devices, allowed, length, avoid):
     station = station or draw.choice(STATIONS)
     drawn = tuple(d for d in DEVICES if draw.random() < 0.5)
     if devices is None:
-        devices = tuple(d for d in drawn if d in allowed)
+        devices = tuple(d for d in drawn if d in allowed and not (d == "cw" and "keyer" in avoid))
     chain = Chain(station, tuple(devices), [], draw.choice(ENDS))
     chain.steps = [("start", *_draw_start(draw, listing, chain)), ("contact", draw.randrange(30))]
-    if not valid(listing, chain):
+    if not valid(listing, chain) or areas(listing, chain) & set(avoid):
         chain.steps = [("start", "ready"), chain.steps[1]]
     weights = [k[0] for k in KINDS]
     target = draw.randint(*length)
@@ -669,7 +716,7 @@ def draw_chain(listing, seed, station=None, devices=None, allowed=DEVICES, lengt
         if choice is None:
             continue
         candidate = Chain(chain.station, chain.devices, chain.steps + [(kind, *choice)], chain.end)
-        if valid(listing, candidate):
+        if valid(listing, candidate) and not areas(listing, candidate) & set(avoid):
             chain = candidate
     return chain
 

@@ -22,6 +22,18 @@ ENDED_WELL = {0, -signal.SIGTERM, -signal.SIGHUP, -signal.SIGINT}
 DISPLAY_GONE_STATUS = {0, 1}  # Qt ends the program with exit(1) when the display goes
 
 
+FREQUENCY = 19  # the value of a log line that the radio gives
+
+
+def without_frequency(line):
+    """A log line with its frequency blanked: a contact takes the radio's frequency only when the
+    radio was polled since the contact before, which is the clock's doing, not the keys'."""
+    values = line.split(",")
+    if len(values) > FREQUENCY:
+        values[FREQUENCY] = '"-"'
+    return ",".join(values)
+
+
 def log_line(n):
     """A contact of another program's run, as log.txt holds it."""
     return (f'"W9Z{"abcdefgh"[n % 8]}{n}","","","OH","","","Lehigh","","","","{n:03d}","2013/10/12","16:05:00",'
@@ -134,7 +146,11 @@ def run(exe, name, replayed, seed, keep, shim=None):
                 problem = (problem + "; " if problem else "") + \
                     f"Enter reached log.txt later than one character of the Morse being sent (elements keyed): {told}"
         windows = program.traced()[shown_before:]
-        return Outcome(ended, log_lines(work / "log.txt"), prefs_lines(work), windows, copies(home), problem)
+        log, kept = log_lines(work / "log.txt"), copies(home)
+        if peers.radio:
+            log = [without_frequency(line) for line in log]
+            kept = sorted({(name, tuple(without_frequency(line) for line in lines)) for name, lines in kept})
+        return Outcome(ended, log, prefs_lines(work), windows, kept, problem)
     finally:
         if watch is not None:
             watch.stop()

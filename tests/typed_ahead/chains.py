@@ -14,6 +14,8 @@ passing idly.
   chains.py ... --chain "out: start ready ; contact 4 ; end exit_keys" [--seed S]
                                         a chain as a failure prints it, typed with fast seed S
   --station out|in|rover, --devices cw,rig (or "none"): the chains' station and devices.
+  --avoid startup,tool_windows,keyer: chains that reach none of these areas (chain_model.AREAS),
+    where faults are known to be open; --reach AREA,...: chains that reach each of them.
   --lister list_windows: the listing made by the program instead of read (--windows).
   --keyer-lines pty_modem_lines.so: the library that gives the keyer's pty its DTR line
     (needed by the chains with a keyer; they are left out without it).
@@ -36,7 +38,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import windows_listing  # noqa: E402
-from chain_model import DEVICES, describe, draw_chain, parse, replay, shorter  # noqa: E402
+from chain_model import AREAS, DEVICES, describe, draw_chain, parse, replay, shorter  # noqa: E402
 from chain_run import run  # noqa: E402
 from typed_ahead import SKIPPED, TOOLS  # noqa: E402
 
@@ -105,9 +107,10 @@ class Checker:
 
 
 def check(job):
-    checker, seed, station, devices, allowed, fast_runs, budget, text = job
+    checker, seed, station, devices, allowed, avoid, reach, fast_runs, budget, text = job
     started = time.monotonic()
-    chain = parse(checker.listing, text) if text else draw_chain(checker.listing, seed, station, devices, allowed)
+    chain = parse(checker.listing, text) if text else \
+        draw_chain(checker.listing, seed, station, devices, allowed, avoid=avoid, reach=reach)
     fast_seeds = [seed + k * SEED_STRIDE for k in range(fast_runs)]
     problems = checker.try_chain(seed, chain, fast_seeds)
     lines = [f"chain {seed} ({describe(chain)}): {'same' if not problems else 'DIFFERS'}"]
@@ -134,6 +137,8 @@ def main():
     p.add_argument("--fresh", action="store_true")
     p.add_argument("--station", choices=["out", "in", "rover"])
     p.add_argument("--devices", help='"cw", "rig", "cw,rig" or "none"; drawn when not given')
+    p.add_argument("--avoid", help="areas not to draw, joined by \",\": " + ", ".join(AREAS))
+    p.add_argument("--reach", help="areas each chain must reach, joined by \",\"")
     p.add_argument("--jobs", type=int, default=1)
     p.add_argument("--fast-runs", type=int, default=1, help="0: the slow runs only (the model's check)")
     p.add_argument("--shrink", type=int, default=0)
@@ -161,7 +166,10 @@ def main():
     allowed = tuple(d for d in DEVICES if shim or d != "cw")  # a keyer needs the library
     if devices and not set(devices) <= set(allowed):
         p.error("a chain with a keyer needs --keyer-lines")
-    jobs = [(checker, s, a.station, devices, allowed, a.fast_runs, a.shrink, a.chain) for s in seeds]
+    avoid, reach = (tuple(area for area in (given or "").split(",") if area) for given in (a.avoid, a.reach))
+    if set(avoid + reach) - set(AREAS):
+        p.error(f"--avoid and --reach take {', '.join(AREAS)}")
+    jobs = [(checker, s, a.station, devices, allowed, avoid, reach, a.fast_runs, a.shrink, a.chain) for s in seeds]
     started = time.monotonic()
     failed = []
     loads = [os.getloadavg()[0]]

@@ -20,6 +20,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <deque>
 #include <filesystem>
@@ -28,6 +29,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/typed_ahead/window_probe.h"
@@ -45,6 +47,7 @@ struct Config {
 };
 const Config kConfigs[] = {{Station::Out, {}}, {Station::In, {}}, {Station::Rover, {}}, {Station::Out, {true}}};
 constexpr std::size_t kDeepest = 3;  // windows opened one from another, the main window's first
+constexpr std::size_t kThreads = 4;  // runs side by side
 
 struct Opener {
   std::string from;  // a station ("out", "in", "rover") for its main window, else a window
@@ -235,16 +238,39 @@ class Lister {
   }
 
   Probe Run(const Config& config, From from, const std::vector<std::string>& keys) {
-    Probe p = RunProbe(data_, config.station, config.devices, from, keys);
-    for (const auto& events : p.events) {
-      for (const std::string& e : events) {
-        if (!ShownWindow(e).empty()) shown_.insert(ShownWindow(e));
+    return std::move(RunAll(config, from, {keys}).front());
+  }
+
+  // The runs of each of `keys`, side by side (each run is an application of its own), in
+  // their order.
+  std::vector<Probe> RunAll(const Config& config, From from, const std::vector<std::vector<std::string>>& keys) {
+    std::vector<Probe> probes(keys.size());
+    std::vector<std::string> failures(keys.size());
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+      for (std::size_t i; (i = next++) < keys.size();) {
+        try {
+          probes[i] = RunProbe(data_, config.station, config.devices, from, keys[i]);
+        } catch (const std::exception& e) {
+          failures[i] = e.what();
+        }
+      }
+    };
+    std::vector<std::thread> threads;
+    for (unsigned t = 0; t < std::min<std::size_t>(kThreads, keys.size()); ++t) threads.emplace_back(work);
+    for (std::thread& t : threads) t.join();
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+      if (!failures[i].empty()) throw std::runtime_error(failures[i]);
+      for (const std::string& e : probes[i].startup) Note(e);
+      for (const auto& events : probes[i].events) {
+        for (const std::string& e : events) Note(e);
       }
     }
-    for (const std::string& e : p.startup) {
-      if (!ShownWindow(e).empty()) shown_.insert(ShownWindow(e));
-    }
-    return p;
+    return probes;
+  }
+
+  void Note(const std::string& event) {
+    if (!ShownWindow(event).empty()) shown_.insert(ShownWindow(event));
   }
 
   // The ways a window's keyboard offers: each button by its letter, Enter, Esc, Tab to each
@@ -299,8 +325,11 @@ class Lister {
       entry.startup = setup.startup;
       entry.setup = setup.after.name;
       entry.setup_tab_order = setup.after.tab_order;
-      for (const std::vector<std::string>& way : WaysOf(setup.after)) {
-        const Probe p = Run(config, From::Setup, way);
+      const std::vector<std::vector<std::string>> ways = WaysOf(setup.after);
+      const std::vector<Probe> probes = RunAll(config, From::Setup, ways);
+      for (std::size_t i = 0; i < ways.size(); ++i) {
+        const std::vector<std::string>& way = ways[i];
+        const Probe& p = probes[i];
         if (p.ended) {
           AddEnd(entry.setup, way);
           continue;
@@ -312,10 +341,9 @@ class Lister {
     const Probe main = Run(config, From::Main, {});
     entry.main = main.after.name;
     entry.main_focus = main.after.focus;
-    for (const std::vector<std::string>& keys : MainKeys(config, main.after)) {
-      const Probe p = Run(config, From::Main, keys);
-      Classify(config, station, main.after.name, {}, keys, p, 1);
-    }
+    const std::vector<std::vector<std::string>> keys = MainKeys(config, main.after);
+    const std::vector<Probe> probes = RunAll(config, From::Main, keys);
+    for (std::size_t i = 0; i < keys.size(); ++i) Classify(config, station, main.after.name, {}, keys[i], probes[i], 1);
   }
 
   void AddEnd(const std::string& from, const std::vector<std::string>& keys) {
@@ -380,46 +408,64 @@ class Lister {
     if (opened.after.name != name) return;  // it does not keep the keyboard: no ways of its own
     windows_[name].caption = opened.after.caption;
     windows_[name].control_box = opened.after.control_box;
-    for (const std::vector<std::string>& way : WaysOf(opened.after)) {
-      const Probe p = Run(reach.config, From::Main, Plus(reach.path, way));
+    const auto after = [&](const std::vector<std::vector<std::string>>& ways) {
+      std::vector<std::vector<std::string>> keys;
+      for (const std::vector<std::string>& way : ways) keys.push_back(Plus(reach.path, way));
+      return RunAll(reach.config, From::Main, keys);
+    };
+    const std::vector<std::vector<std::string>> ways = WaysOf(opened.after);
+    const std::vector<Probe> probes = after(ways);
+    // A button that changes which buttons the window offers (a test started) is looked at
+    // again with each button after it, by Tab and Space: that may open a window it did not
+    // open before. Which buttons it offered is read just before the button's Space.
+    std::vector<std::vector<std::string>> pressed, unpressed;
+    for (std::size_t i = 0; i < ways.size(); ++i) {
+      const std::vector<std::string>& way = ways[i];
+      const Probe& p = probes[i];
       if (Classify(reach.config, name, name, reach.path, way, p, reach.depth + 1) || p.ended) continue;
       const std::vector<std::string> events = EventsFrom(p, reach.path.size());
       const bool gone = std::find(p.visible.begin(), p.visible.end(), name) == p.visible.end();
-      if (!gone && p.after.name == name && way.back() == "space" &&
-          !SameButtons(p.after, Run(reach.config, From::Main, Plus(reach.path, {way.begin(), way.end() - 1})).after)) {
-        // A button that changes which buttons the window offers (a test started): each
-        // button after it, by Tab and Space, may open a window it did not open before.
-        for (std::size_t i = 0; i < p.after.tab_order.size(); ++i) {
-          if (p.after.tab_kinds[i] != "CommandButton" || p.after.tab_order[i] == p.after.focus) continue;
-          std::vector<std::string> then = way;
-          then.insert(then.end(), i + 1, "Tab");
-          then.push_back("space");
-          Classify(reach.config, name, name, reach.path, then, Run(reach.config, From::Main, Plus(reach.path, then)),
-                   reach.depth + 1);
-        }
-      }
       std::vector<Way>& closes = windows_[name].closes;
       const bool known = std::any_of(closes.begin(), closes.end(), [&](const Way& c) { return c.keys == way; });
       if (gone && p.after.name != name && !known) {
         const bool unloads = std::find(events.begin(), events.end(), "unload " + name) != events.end();
         closes.push_back(
             {way, Shows(events), p.after.name, p.after.focus, unloads, p.log_changed, DevicesOf(reach.config)});
+      } else if (!gone && p.after.name == name && way.back() == "space") {
+        pressed.push_back(way);
+        unpressed.push_back({way.begin(), way.end() - 1});
+      }
+    }
+    const std::vector<Probe> before = after(unpressed);
+    std::vector<std::vector<std::string>> then;
+    for (std::size_t i = 0; i < pressed.size(); ++i) {
+      const Probe& p = probes[static_cast<std::size_t>(std::find(ways.begin(), ways.end(), pressed[i]) - ways.begin())];
+      if (SameButtons(p.after, before[i].after)) continue;
+      for (std::size_t j = 0; j < p.after.tab_order.size(); ++j) {
+        if (p.after.tab_kinds[j] != "CommandButton" || p.after.tab_order[j] == p.after.focus) continue;
+        std::vector<std::string> way = pressed[i];
+        way.insert(way.end(), j + 1, "Tab");
+        way.push_back("space");
+        then.push_back(way);
       }
     }
     // A choice in the window (an option of a group by the arrows, a box ticked by Space) that
     // makes another of its buttons usable: that button, by Tab and Space, may open a window.
-    for (const std::vector<std::string>& choice : ChoicesOf(opened.after)) {
-      const KeyboardWindow chosen = Run(reach.config, From::Main, Plus(reach.path, choice)).after;
-      if (chosen.name != name) continue;
-      for (std::size_t i = 0; i < chosen.tab_order.size(); ++i) {
-        if (chosen.tab_kinds[i] != "CommandButton" || HasButton(opened.after, chosen.tab_order[i])) continue;
-        std::vector<std::string> way = choice;
-        way.insert(way.end(), i + 1, "Tab");
+    const std::vector<std::vector<std::string>> choices = ChoicesOf(opened.after);
+    const std::vector<Probe> chosen = after(choices);
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+      const KeyboardWindow& w = chosen[i].after;
+      if (w.name != name) continue;
+      for (std::size_t j = 0; j < w.tab_order.size(); ++j) {
+        if (w.tab_kinds[j] != "CommandButton" || HasButton(opened.after, w.tab_order[j])) continue;
+        std::vector<std::string> way = choices[i];
+        way.insert(way.end(), j + 1, "Tab");
         way.push_back("space");
-        const Probe p = Run(reach.config, From::Main, Plus(reach.path, way));
-        Classify(reach.config, name, name, reach.path, way, p, reach.depth + 1);
+        then.push_back(way);
       }
     }
+    const std::vector<Probe> last = after(then);
+    for (std::size_t i = 0; i < then.size(); ++i) Classify(reach.config, name, name, reach.path, then[i], last[i], reach.depth + 1);
   }
 
   // Whether the same buttons are usable in both.

@@ -191,9 +191,16 @@ class Run {
     h_.clock().SetLocalOffsetMinutes(kLocalOffsetMinutes);
     app().SetStartDirectory(work_.path());
     app().State<SuppliedFiles>().Folder = data;
-    // The working folder as the operator's first run has it: the supplied files.
+    // The working folder as the operator's first run has it: the supplied files (the pictures
+    // and sounds, which the program only reads, by links).
     for (const auto& entry : fs::directory_iterator(data)) {
-      if (entry.is_regular_file()) fs::copy_file(entry.path(), work_.path() / entry.path().filename());
+      if (!entry.is_regular_file()) continue;
+      const fs::path to = work_.path() / entry.path().filename();
+      if (entry.path().extension() == ".txt") {
+        fs::copy_file(entry.path(), to);
+      } else {
+        fs::create_symlink(entry.path(), to);
+      }
     }
     if (devices_.rig) {
       radio_.emplace();
@@ -215,8 +222,12 @@ class Run {
     std::string log;
     for (int i = 1; i <= contacts; ++i) {
       LogRecord r;
+      // A station of Maine, as an in-state window logs it; a Pennsylvania county, as the
+      // out-of-state window does.
       r.LogCall = "W" + std::to_string(i) + "AW";
-      r.LogCounty = "York";
+      r.LogSPC = station_ == Station::Out ? "" : "ME";
+      r.LogCounty = station_ == Station::Out ? "York" : "";
+      r.LogCountySent = station_ == Station::Out ? "" : "Lehigh";
       r.LogSerialSent = std::to_string(i);
       r.LogDate = "2013/10/12";
       r.LogTime = "15:00:00";
@@ -245,6 +256,7 @@ class Run {
     frmStationID* setup = app().IfLoaded<frmStationID>();
     if (setup == nullptr) throw std::runtime_error("the start-up showed no setup window");
     setup->Text1.SetText("W3ABC");
+    setup->Text8.SetText("Lehigh");
     (station_ == Station::Out ? setup->Option2 : setup->Option1).SetValue(true);
     if (station_ != Station::Out) (station_ == Station::Rover ? setup->Option4 : setup->Option3).SetValue(true);
     if (devices_.rig) app().State<StationSettings>().RigName = "Kenwood";
@@ -260,7 +272,7 @@ class Run {
   }
 
   Probe Strike(const std::vector<std::string>& keys) {
-    const std::string log_before = LogBytes();
+    log_before_ = LogBytes();
     probe_.events.assign(keys.size(), {});
     keys_.assign(keys.begin(), keys.end());
     // Each modal window takes the keys behind the one that showed it, while it is up.
@@ -273,7 +285,6 @@ class Run {
     if (!inspected_) InspectNow();
     into_ = nullptr;
     probe_.ended = probe_.ended || app().Ended();
-    probe_.log_changed = LogBytes() != log_before;
     for (forms::Form* f : app().LoadedForms()) {
       if (!view_.WasShown(f->Name())) probe_.never_shown.push_back(f->Name());
     }
@@ -324,14 +335,18 @@ class Run {
     if (!inspected_ && modal != nullptr && modal->Visible() && modal->IsModal() && !app().Ended()) InspectNow();
   }
 
+  // The run is over once looked at: the modal windows still up go at once, rather than on
+  // their timers.
   void InspectNow() {
     inspected_ = true;
     probe_.ended = app().Ended();
+    probe_.log_changed = LogBytes() != log_before_;
     if (forms::Form* on = KeyboardForm()) probe_.after = Inspect(*on);
     for (forms::Form* f : app().LoadedForms()) {
       if (f->Visible()) probe_.visible.push_back(f->Name());
     }
     into_ = nullptr;
+    h_.loop().Quit();
   }
 
   void StrikeOn(forms::Form& form, const std::string& key) {
@@ -477,6 +492,7 @@ class Run {
   RecordingView view_{h_.app(), into_};
   RecordingServices services_{view_};
   Probe probe_;
+  std::string log_before_;
   std::deque<std::string> keys_;
   bool striking_ = false;
   bool inspected_ = false;

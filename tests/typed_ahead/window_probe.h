@@ -1,7 +1,7 @@
 #pragma once
 // One run of the program without a display (the headless platform, on virtual time): its
-// start-up from the supplied files, as a station out of the state, in it, or a rover, with a
-// log of a few contacts; then keys struck one after another into the window that has the
+// start-up from the supplied files, as a station out of the state, in it, or a rover (its call
+// W3ABC, its county Lehigh), with a log of a few contacts; then keys struck one after another into the window that has the
 // keyboard, as an operator strikes them (xdotool's key names). It records what the program
 // shows and hides while each key is struck, and how the window with the keyboard stands once
 // the last key is done.
