@@ -26,11 +26,11 @@
 #include "platform/io/files.h"
 #include "platform/io/settings_store.h"
 #include "platform/vb/constants.h"
-#include "rig/control/rig_cntrl_file.h"
 #include "station/station_settings.h"
 #include "startup/windows/frmSplash.h"
 #include "startup/windows/supplied_files.h"
 #include "station/windows/frmStationID.h"
+#include "tests/rig/rig_settings_text.h"
 #include "tests/support/temp_dir.h"
 
 namespace ks::listing {
@@ -179,7 +179,6 @@ class SilentLine {
   std::string path_;
 };
 
-constexpr int kRadioPort = 2;
 // The typed-ahead runs' time zone (TZ=EST5).
 constexpr int kLocalOffsetMinutes = -300;
 
@@ -204,20 +203,8 @@ class Run {
     }
     if (devices_.rig) {
       radio_.emplace();
-      app().Settings().SaveSetting("Keystone", "SerialPorts", "Port" + std::to_string(kRadioPort), radio_->Path());
-      rig::RigSettingsFile rig;
-      rig.baud = "4800";
-      rig.parity = "N";
-      rig.data_bits = "8";
-      rig.stop_bits = "2";
-      rig.freq_request = "FA;";
-      rig.mode_request = "MD;";
-      rig.comm_settings = "4800,N,8,2";
-      rig.port_number = kRadioPort;
-      rig.power_line = "N";
-      rig.poll_rate = "M";
-      rig.rig_name = "Kenwood";
-      io::WriteFileAtomic(work_.path() / "RigCntrl.txt", rig::FormatRigSettings(rig));
+      app().Settings().SaveSetting("Keystone", "SerialPorts", "Port1", radio_->Path());
+      io::WriteFileAtomic(work_.path() / "RigCntrl.txt", testing::RigSettingsText("Kenwood", "FA;", "MD;"));
     }
     std::string log;
     for (int i = 1; i <= contacts; ++i) {

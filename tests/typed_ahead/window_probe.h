@@ -18,7 +18,7 @@ const char* StationName(Station station);
 // question about the log answered Yes).
 enum class From { Setup, Main };
 
-// The station's devices: a radio on serial port 2 (a pseudo-terminal that takes the rig poll
+// The station's devices: a radio on serial port 1 (a pseudo-terminal that takes the rig poll
 // and answers nothing), polled from the start.
 struct Devices {
   bool rig = false;
