@@ -4,11 +4,12 @@
 // - "stations": for a station out of the state, in it and a rover, what the start-up shows,
 //   its main window, and the ways out of the setup window;
 // - "windows": for every window the keys reach, whether it is shown modal, each key or menu
-//   item that opens it (from a main window: its menu items, Ctrl with a letter, the function
-//   keys, its buttons by Alt and a letter or by Tab and Space; from the windows those open:
-//   their buttons), with what shows on the way, and every way it closes (each button by its
-//   letter, Enter, Esc, Tab to a button and Space, the close box), with where the keyboard
-//   goes back to;
+//   item that opens it (from a main window: its menu items, Ctrl with a letter or a digit, the
+//   function keys, its buttons by Alt and a letter or by Tab and Space; from the windows those
+//   open: their buttons, also after a choice in the window or a button that changes which
+//   buttons it offers), with what shows on the way and the devices it needs (a radio polled),
+//   and every way it closes (each button by its letter, Enter, Esc, Tab to a button and Space,
+//   the close box), with where the keyboard goes back to;
 // - "ends": the keys that end the program from a window;
 // - "never_shown": the classes that no key reached in any of these runs.
 // Every key and way is found by striking it into a headless run of the program
@@ -22,12 +23,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
-#include <deque>
 #include <filesystem>
 #include <iostream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -55,7 +54,6 @@ struct Opener {
   bool modal = false;
   std::vector<std::string> shows;  // what the keys showed, up to the window itself
   bool log_changed = false;
-  bool hides_parent = false;       // the window the keys were struck in went as this one came
   std::vector<std::string> devices;  // what the station needs for it ("rig")
 };
 
@@ -97,12 +95,8 @@ std::string Quoted(const std::string& text) {
     if (c == '"' || c == '\\') {
       out += '\\';
       out += static_cast<char>(c);
-    } else if (c < 0x20) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-      out += escaped;
-    } else if (c >= 0x80) {
-      // The captions are Windows-1252; JSON takes Unicode, which Latin-1's range maps to.
+    } else if (c < 0x20 || c >= 0x80) {
+      // Control characters escaped; the captions' Windows-1252 letters as the Latin-1 ones.
       char escaped[8];
       std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
       out += escaped;
@@ -197,8 +191,7 @@ class Lister {
         const Opener& o = w.openers[i];
         out << (i ? ",\n        " : "\n        ") << "{\"from\": " << Quoted(o.from) << ", \"keys\": " << List(o.keys)
             << ", \"modal\": " << Bool(o.modal) << ", \"shows\": " << List(o.shows)
-            << ", \"log_changed\": " << Bool(o.log_changed) << ", \"hides_parent\": " << Bool(o.hides_parent)
-            << ", \"devices\": " << List(o.devices) << "}";
+            << ", \"log_changed\": " << Bool(o.log_changed) << ", \"devices\": " << List(o.devices) << "}";
       }
       out << "],\n      \"closes\": ";
       WriteWays(out, w.closes, "        ");
@@ -386,9 +379,7 @@ class Lister {
       for (const Opener& o : w.openers) {
         if (o.from == from && o.keys == way && (o.devices.empty() || config.devices.rig)) return true;  // known
       }
-      const bool hides_parent = std::find(p.visible.begin(), p.visible.end(), parent) == p.visible.end();
-      w.openers.push_back(
-          {from, way, IsWindowEvent(e, "modal "), shows, p.log_changed, hides_parent, DevicesOf(config)});
+      w.openers.push_back({from, way, IsWindowEvent(e, "modal "), shows, p.log_changed, DevicesOf(config)});
       return true;
     }
     return false;

@@ -1,17 +1,17 @@
 #include "tests/typed_ahead/window_probe.h"
 
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cctype>
 #include <deque>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <stdexcept>
-
-#include <fcntl.h>
-#include <stdlib.h>
-#include <unistd.h>
 
 #include "logstore/log_store.h"
 #include "mainwin/windows/Infrm.h"
@@ -26,9 +26,9 @@
 #include "platform/io/files.h"
 #include "platform/io/settings_store.h"
 #include "platform/vb/constants.h"
-#include "station/station_settings.h"
 #include "startup/windows/frmSplash.h"
 #include "startup/windows/supplied_files.h"
+#include "station/station_settings.h"
 #include "station/windows/frmStationID.h"
 #include "tests/rig/rig_settings_text.h"
 #include "tests/support/temp_dir.h"

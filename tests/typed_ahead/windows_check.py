@@ -5,7 +5,8 @@ windows itself (list_windows), the model says which windows its steps draw
 not draw fails the check, named with why.
 
   windows_check.py --lister list_windows [--write windows.json]   the listing made, and kept
-  windows_check.py --windows windows.json                         a listing made before"""
+  windows_check.py --windows windows.json                         a listing made before
+  --write-only: the listing made and kept, not checked (for the tests that read it)"""
 import argparse
 import sys
 from pathlib import Path
@@ -20,10 +21,14 @@ def main():
     p.add_argument("--lister")
     p.add_argument("--write")
     p.add_argument("--windows")
+    p.add_argument("--write-only", action="store_true")
     a = p.parse_args()
-    if not a.lister and not a.windows:
-        p.error("--lister or --windows")
+    if not a.lister and not a.windows or a.write_only and not (a.lister and a.write):
+        p.error("--lister or --windows; --write-only with --lister and --write")
     listing = windows_listing.make(a.lister, a.write) if a.lister else windows_listing.Listing.load(a.windows)
+    if a.write_only:
+        print(f"{a.write}: {len(listing.classes())} window classes, {len(listing.windows)} windows that keys open")
+        return 0
     drawn = drawn_windows(listing)
     missing = windows_listing.missing(listing, drawn)
     print(f"{len(listing.classes())} window classes; the program showed {len(listing.shown())}, "
