@@ -18,6 +18,7 @@ values are typed), the contacts logged (for duplicates, and for the list's rows)
 the mode, which windows stay loaded. Each step leaves the main window up again; a step that its
 state does not allow makes the chain invalid, which is how a shortened chain is checked before
 it is typed."""
+import itertools
 import random
 import signal
 from dataclasses import dataclass, field
@@ -348,8 +349,8 @@ class Model:
             raise Invalid("a window, an opener and a way for each")
         above = [self.main] + names  # above[i] is the window that names[i] opens from
         for i, (name, keys) in enumerate(zip(names, openers)):
-            found = [o for n, o in self.listing.openers(self.station if i == 0 else above[i])
-                     if n == name and o["keys"] == keys_of(keys) and set(o["devices"]) <= set(self.devices)]
+            found = [o for n, o in self.listing.openers(self.station if i == 0 else above[i], self.devices)
+                     if n == name and o["keys"] == keys_of(keys)]
             if not found:
                 raise Invalid(f"{keys} does not open {name} from {above[i]}")
             opener = found[0]
@@ -793,15 +794,16 @@ def drawn_windows(listing):
             chain = Chain(station, (), base + [step], "sigterm")
             if valid(listing, chain):
                 drawn.update(s for s in replay(listing, chain).shows if " " not in s)
-        for route in listing.routes(station, DEVICES):
-            names = [name for name, _ in route]
-            for depth in range(1, len(route) + 1):
-                if _some_window_step(listing, station, base, route[:depth]):
-                    drawn.update(names[:depth])
+        for devices in itertools.chain.from_iterable(itertools.combinations(DEVICES, n) for n in range(len(DEVICES) + 1)):
+            for route in listing.routes(station, devices):
+                names = [name for name, _ in route]
+                for depth in range(1, len(route) + 1):
+                    if not set(names[:depth]) <= drawn and _some_window_step(listing, station, devices, base, route[:depth]):
+                        drawn.update(names[:depth])
     return drawn
 
 
-def _some_window_step(listing, station, base, route):
+def _some_window_step(listing, station, devices, base, route):
     """Whether a window step over `route` with some way out of its windows is allowed."""
     names = [name for name, _ in route]
     openers = ">".join(keys_text(o["keys"]) for _, o in route)
@@ -812,13 +814,13 @@ def _some_window_step(listing, station, base, route):
             yield ways
             return
         above = [listing.main(station)] + names
-        for way in listing.ways(names[i], DEVICES):
+        for way in listing.ways(names[i], devices):
             if way["back_to"] not in above[:i + 1]:
                 continue
             back = above.index(way["back_to"])
             yield from choices(back - 1, ways[:back] + ["-"] * (i - back) + [keys_text(way["keys"])] + ways[i + 1:])
     for ways in choices(len(names) - 1, ["-"] * len(names)):
         step = ("window", ">".join(names), openers, ">".join(ways))
-        if valid(listing, Chain(station, DEVICES, base + [step], "sigterm")):
+        if valid(listing, Chain(station, devices, base + [step], "sigterm")):
             return True
     return False

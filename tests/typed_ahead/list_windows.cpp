@@ -16,7 +16,7 @@
 // (window_probe.h), from the menus' and buttons' own definitions; nothing is listed by hand.
 //
 //   list_windows [DATA_FOLDER]    (the supplied files; the source tree's data/ by default)
-//   list_windows --probe out|in|rover [rig] setup|main [KEY ...]
+//   list_windows --probe out|in|rover [rig] [cw] setup|main [KEY ...]
 //                                 one run: what each key showed, and the window after them
 #include <stdlib.h>
 
@@ -38,13 +38,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The runs the listing explores: each station as the start-up makes it, and a station whose
-// radio is polled (what the rig window offers then).
+// The runs the listing explores: each station as the start-up makes it; and, for the windows
+// that keys reach from a station out of the state, the same with each device (what the rig
+// window offers while the radio is polled, the CW window with its keyer chosen).
 struct Config {
   Station station;
   Devices devices;
 };
-const Config kConfigs[] = {{Station::Out, {}}, {Station::In, {}}, {Station::Rover, {}}, {Station::Out, {true}}};
+const Config kConfigs[] = {{Station::Out, {}}, {Station::In, {}}, {Station::Rover, {}}};
+const Devices kDeviceConfigs[] = {{.rig = true}, {.cw = true}};
+using Found = std::vector<std::vector<std::string>>;  // the devices of each run that found it
 constexpr std::size_t kDeepest = 3;  // windows opened one from another, the main window's first
 constexpr std::size_t kThreads = 4;  // runs side by side
 
@@ -54,7 +57,7 @@ struct Opener {
   bool modal = false;
   std::vector<std::string> shows;  // what the keys showed, up to the window itself
   bool log_changed = false;
-  std::vector<std::string> devices;  // what the station needs for it ("rig")
+  Found found_in;
 };
 
 struct Way {
@@ -64,7 +67,7 @@ struct Way {
   std::string focus;               // and its control with the focus
   bool unloads = false;            // the window is unloaded, not only hidden
   bool log_changed = false;
-  std::vector<std::string> devices;  // what the station needs for it ("rig")
+  Found found_in;
 };
 
 // A run that reaches a window: its configuration, and the keys from its main window.
@@ -80,6 +83,7 @@ struct Window {
   bool modal = false;
   bool control_box = true;
   std::vector<Reach> reaches;  // one for each set of devices under which it was reached
+  Found explored_in;           // the devices of each run that looked at its ways
   std::vector<Opener> openers;
   std::vector<Way> closes;
 };
@@ -115,6 +119,16 @@ std::string List(const std::vector<std::string>& items) {
   return out + "]";
 }
 
+std::string List(const Found& found) {
+  std::string out = "[";
+  for (std::size_t i = 0; i < found.size(); ++i) out += (i ? ", " : "") + List(found[i]);
+  return out + "]";
+}
+
+void Add(Found& found, const Devices& devices) {
+  if (std::find(found.begin(), found.end(), DeviceNames(devices)) == found.end()) found.push_back(DeviceNames(devices));
+}
+
 std::vector<std::string> Plus(std::vector<std::string> keys, const std::vector<std::string>& more) {
   keys.insert(keys.end(), more.begin(), more.end());
   return keys;
@@ -147,6 +161,13 @@ class Lister {
 
   void Explore() {
     for (const Config& config : kConfigs) ExploreStation(config);
+    for (auto& [name, w] : windows_) {
+      const std::vector<Reach> plain = w.reaches;
+      for (const Reach& r : plain) {
+        if (r.config.station != Station::Out || !(r.config.devices == Devices{})) continue;
+        for (const Devices& devices : kDeviceConfigs) w.reaches.push_back({{Station::Out, devices}, r.path, r.depth, false});
+      }
+    }
     // A window's ways, and the windows its buttons open, once found, under each set of
     // devices that reached it.
     for (bool more = true; more;) {
@@ -186,12 +207,12 @@ class Lister {
     for (const auto& [name, w] : windows_) {
       out << (first ? "\n    " : ",\n    ") << Quoted(name) << ": {\"caption\": " << Quoted(w.caption)
           << ", \"modal\": " << Bool(w.modal) << ", \"control_box\": " << Bool(w.control_box)
-          << ",\n      \"openers\": [";
+          << ", \"explored_in\": " << List(w.explored_in) << ",\n      \"openers\": [";
       for (std::size_t i = 0; i < w.openers.size(); ++i) {
         const Opener& o = w.openers[i];
         out << (i ? ",\n        " : "\n        ") << "{\"from\": " << Quoted(o.from) << ", \"keys\": " << List(o.keys)
             << ", \"modal\": " << Bool(o.modal) << ", \"shows\": " << List(o.shows)
-            << ", \"log_changed\": " << Bool(o.log_changed) << ", \"devices\": " << List(o.devices) << "}";
+            << ", \"log_changed\": " << Bool(o.log_changed) << ", \"found_in\": " << List(o.found_in) << "}";
       }
       out << "],\n      \"closes\": ";
       WriteWays(out, w.closes, "        ");
@@ -225,7 +246,7 @@ class Lister {
       out << (i ? "," : "") << "\n" << indent << "{\"keys\": " << List(w.keys) << ", \"shows\": " << List(w.shows)
           << ", \"back_to\": " << Quoted(w.back_to) << ", \"focus\": " << Quoted(w.focus)
           << ", \"unloads\": " << Bool(w.unloads) << ", \"log_changed\": " << Bool(w.log_changed)
-          << ", \"devices\": " << List(w.devices) << "}";
+          << ", \"found_in\": " << List(w.found_in) << "}";
     }
     out << "]";
   }
@@ -328,7 +349,8 @@ class Lister {
           continue;
         }
         if (p.after.name == entry.setup) continue;
-        entry.setup_ways.push_back({way, Shows(EventsFrom(p, 0)), p.after.name, p.after.focus, false, p.log_changed, {}});
+        entry.setup_ways.push_back({way, Shows(EventsFrom(p, 0)), p.after.name, p.after.focus, false, p.log_changed,
+                                  {DeviceNames(config.devices)}});
       }
     }
     const Probe main = Run(config, From::Main, {});
@@ -344,10 +366,6 @@ class Lister {
       if (e.from == from && e.keys == keys) return;
     }
     ends_.push_back({from, keys});
-  }
-
-  static std::vector<std::string> DevicesOf(const Config& config) {
-    return config.devices.rig ? std::vector<std::string>{"rig"} : std::vector<std::string>{};
   }
 
   // What the keys `way`, struck in `parent` (opened by `path`), did: opened a window (its
@@ -373,13 +391,17 @@ class Lister {
         w.modal = IsWindowEvent(e, "modal ");
       }
       if (std::none_of(w.reaches.begin(), w.reaches.end(),
-                       [&](const Reach& r) { return r.config.devices.rig == config.devices.rig; })) {
+                       [&](const Reach& r) { return r.config.devices == config.devices; })) {
         w.reaches.push_back({config, Plus(path, way), depth, depth >= kDeepest});
       }
-      for (const Opener& o : w.openers) {
-        if (o.from == from && o.keys == way && (o.devices.empty() || config.devices.rig)) return true;  // known
+      for (Opener& o : w.openers) {
+        if (o.from == from && o.keys == way) {
+          Add(o.found_in, config.devices);
+          return true;
+        }
       }
-      w.openers.push_back({from, way, IsWindowEvent(e, "modal "), shows, p.log_changed, DevicesOf(config)});
+      w.openers.push_back({from, way, IsWindowEvent(e, "modal "), shows, p.log_changed, {}});
+      Add(w.openers.back().found_in, config.devices);
       return true;
     }
     return false;
@@ -399,6 +421,7 @@ class Lister {
     if (opened.after.name != name) return;  // it does not keep the keyboard: no ways of its own
     windows_[name].caption = opened.after.caption;
     windows_[name].control_box = opened.after.control_box;
+    Add(windows_[name].explored_in, reach.config.devices);
     const auto after = [&](const std::vector<std::vector<std::string>>& ways) {
       std::vector<std::vector<std::string>> keys;
       for (const std::vector<std::string>& way : ways) keys.push_back(Plus(reach.path, way));
@@ -417,11 +440,13 @@ class Lister {
       const std::vector<std::string> events = EventsFrom(p, reach.path.size());
       const bool gone = std::find(p.visible.begin(), p.visible.end(), name) == p.visible.end();
       std::vector<Way>& closes = windows_[name].closes;
-      const bool known = std::any_of(closes.begin(), closes.end(), [&](const Way& c) { return c.keys == way; });
-      if (gone && p.after.name != name && !known) {
+      const auto known = std::find_if(closes.begin(), closes.end(), [&](const Way& c) { return c.keys == way; });
+      if (gone && p.after.name != name && known != closes.end()) {
+        Add(known->found_in, reach.config.devices);
+      } else if (gone && p.after.name != name) {
         const bool unloads = std::find(events.begin(), events.end(), "unload " + name) != events.end();
-        closes.push_back(
-            {way, Shows(events), p.after.name, p.after.focus, unloads, p.log_changed, DevicesOf(reach.config)});
+        closes.push_back({way, Shows(events), p.after.name, p.after.focus, unloads, p.log_changed, {}});
+        Add(closes.back().found_in, reach.config.devices);
       } else if (!gone && p.after.name == name && way.back() == "space") {
         pressed.push_back(way);
         unpressed.push_back({way.begin(), way.end() - 1});
@@ -508,7 +533,7 @@ int ProbeOnce(const std::vector<std::string>& args) {
   const std::string station = at < args.size() ? args[at++] : "";
   const Station st = station == "in" ? Station::In : station == "rover" ? Station::Rover : Station::Out;
   Devices devices;
-  if (at < args.size() && args[at] == "rig") devices.rig = true, ++at;
+  for (; at < args.size() && (args[at] == "rig" || args[at] == "cw"); ++at) (args[at] == "rig" ? devices.rig : devices.cw) = true;
   const From from = at < args.size() && args[at++] == "setup" ? From::Setup : From::Main;
   const std::vector<std::string> keys(args.begin() + static_cast<std::ptrdiff_t>(at), args.end());
   const Probe p = RunProbe(KEYSTONE_DATA_DIR, st, devices, from, keys);

@@ -13,6 +13,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "keying/windows/CWFrm.h"
 #include "logstore/log_store.h"
 #include "mainwin/windows/Infrm.h"
 #include "mainwin/windows/Outfrm.h"
@@ -161,7 +162,8 @@ std::vector<forms::Menu*> ItemsOf(const forms::Form& form, const forms::Menu* me
 
 bool HasItems(const forms::Form& form, const forms::Menu* menu) { return !ItemsOf(form, menu).empty(); }
 
-// A pseudo-terminal whose far end no one reads: a port that opens, for a radio that is polled.
+// A pseudo-terminal whose far end no one reads: a port that opens, for a radio that is polled
+// or a keyer.
 class SilentLine {
  public:
   SilentLine() {
@@ -247,6 +249,14 @@ class Run {
     (station_ == Station::Out ? setup->Option2 : setup->Option1).SetValue(true);
     if (station_ != Station::Out) (station_ == Station::Rover ? setup->Option4 : setup->Option3).SetValue(true);
     if (devices_.rig) app().State<StationSettings>().RigName = "Kenwood";
+    if (devices_.cw) {
+      // The keyer's choices as the CW window's operator makes them: DTR of port 2.
+      keyer_.emplace();
+      app().Settings().SaveSetting("Keystone", "SerialPorts", "Port2", keyer_->Path());
+      CWFrm& cw = app().Get<CWFrm>();
+      cw.Text10.SetText("2");
+      cw.Option2.SetValue(true);
+    }
   }
 
   void ToMain() {
@@ -472,6 +482,7 @@ class Run {
   Station station_;
   Devices devices_;
   std::optional<SilentLine> radio_;
+  std::optional<SilentLine> keyer_;
   forms::Headless h_{forms::Screen::FromPixels(1366, 768)};
   testing::TempDir home_;
   testing::TempDir work_;
@@ -488,6 +499,13 @@ class Run {
 };
 
 }  // namespace
+
+std::vector<std::string> DeviceNames(Devices devices) {
+  std::vector<std::string> names;
+  if (devices.rig) names.push_back("rig");
+  if (devices.cw) names.push_back("cw");
+  return names;
+}
 
 const char* StationName(Station station) {
   switch (station) {

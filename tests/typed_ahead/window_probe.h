@@ -19,10 +19,14 @@ const char* StationName(Station station);
 enum class From { Setup, Main };
 
 // The station's devices: a radio on serial port 1 (a pseudo-terminal that takes the rig poll
-// and answers nothing), polled from the start.
+// and answers nothing), polled from the start; a keyer on the DTR line of serial port 2.
 struct Devices {
   bool rig = false;
+  bool cw = false;
+  friend bool operator==(const Devices&, const Devices&) = default;
 };
+// "rig", "cw", as a list.
+std::vector<std::string> DeviceNames(Devices devices);
 
 struct Button {
   std::string name;     // "cmdDone", "optState(3)"

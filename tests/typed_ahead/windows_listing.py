@@ -31,6 +31,17 @@ def make(lister, write=None):
     return Listing(json.loads(done.stdout))
 
 
+def holds(entry, explored, devices):
+    """Whether an opener or a way, found in the listing's runs with the devices of each of
+    `entry["found_in"]`, holds for a station with `devices`, the window having been looked at
+    in runs with the devices of each of `explored`: found in the run with the same devices, or
+    else in the run with each of them alone; where no such run looked, it is taken to hold."""
+    found = [set(f) for f in entry["found_in"]]
+    explored = [set(e) for e in explored]
+    wanted = [set(devices)] if set(devices) in explored else [{d} for d in devices if {d} in explored]
+    return all(w in found for w in wanted)
+
+
 def is_focus_free(keys):
     """Whether a way's keys do the same wherever the window's focus is: a button's letter, Esc
     (the cancel button), the close box. Enter and Tab depend on the control with the focus."""
@@ -74,10 +85,12 @@ class Listing:
     def ends(self, source):
         return [e["keys"] for e in self.data["ends"] if e["from"] == source]
 
-    def openers(self, source):
+    def openers(self, source, devices=None):
         """(window, opener) for each opener from `source` (a station, for its main window, or a
-        window)."""
-        return [(name, o) for name, w in sorted(self.windows.items()) for o in w["openers"] if o["from"] == source]
+        window), with `devices` when given."""
+        explored = self.windows[source]["explored_in"] if source in self.windows else [[]]
+        return [(name, o) for name, w in sorted(self.windows.items()) for o in w["openers"]
+                if o["from"] == source and (devices is None or holds(o, explored, devices))]
 
     def routes(self, station, devices=(), deepest=3):
         """Every chain of windows that keys open from the station's main window, one from
@@ -86,9 +99,8 @@ class Listing:
         found = []
 
         def extend(route, source):
-            for name, opener in self.openers(source):
-                if name in [w for w, _ in route] or name == self.main(station) \
-                        or not set(opener["devices"]) <= set(devices):
+            for name, opener in self.openers(source, devices):
+                if name in [w for w, _ in route] or name == self.main(station):
                     continue
                 longer = route + [(name, opener)]
                 found.append(longer)
@@ -99,7 +111,8 @@ class Listing:
 
     def ways(self, window, devices=()):
         """The ways out of `window` with `devices`."""
-        return [w for w in self.windows[window]["closes"] if set(w["devices"]) <= set(devices)]
+        explored = self.windows[window]["explored_in"]
+        return [w for w in self.windows[window]["closes"] if holds(w, explored, devices)]
 
     def shown(self):
         """Every window the program showed in the listing's runs."""
