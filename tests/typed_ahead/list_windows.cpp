@@ -161,11 +161,18 @@ class Lister {
 
   void Explore() {
     for (const Config& config : kConfigs) ExploreStation(config);
+    // With each device, the windows that open as they open without it are taken to do the
+    // same; those that do not (the rig window while the radio is polled, the CW window with its
+    // keyer chosen) are looked at again, with the windows they open.
     for (auto& [name, w] : windows_) {
       const std::vector<Reach> plain = w.reaches;
       for (const Reach& r : plain) {
         if (r.config.station != Station::Out || !(r.config.devices == Devices{})) continue;
-        for (const Devices& devices : kDeviceConfigs) w.reaches.push_back({{Station::Out, devices}, r.path, r.depth, false});
+        const KeyboardWindow without = Run(r.config, From::Main, r.path).after;
+        for (const Devices& devices : kDeviceConfigs) {
+          const Config with{Station::Out, devices};
+          if (!Run(with, From::Main, r.path).after.SameAs(without)) w.reaches.push_back({with, r.path, r.depth, false});
+        }
       }
     }
     // A window's ways, and the windows its buttons open, once found, under each set of

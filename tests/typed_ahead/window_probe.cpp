@@ -442,6 +442,10 @@ class Run {
       if (c->Kind() == forms::ControlKind::ListView && static_cast<forms::ListView*>(c)->ItemCount() > 0) {
         w.list_has_rows = true;
       }
+      if ((c->Kind() == forms::ControlKind::OptionButton && static_cast<forms::OptionButton*>(c)->Value()) ||
+          (c->Kind() == forms::ControlKind::CheckBox && static_cast<forms::CheckBox*>(c)->Value() != 0)) {
+        w.choices.push_back(ControlName(*c));
+      }
       if (c->Kind() != forms::ControlKind::CommandButton || !c->Usable()) continue;
       auto* b = static_cast<forms::CommandButton*>(c);
       const char access = forms::AccessKeyOf(b->Caption());
@@ -499,6 +503,16 @@ class Run {
 };
 
 }  // namespace
+
+bool KeyboardWindow::SameAs(const KeyboardWindow& other) const {
+  const auto names = [](const std::vector<Button>& buttons) {
+    std::vector<std::string> n;
+    for (const Button& b : buttons) n.push_back(b.name + "|" + b.caption);
+    return n;
+  };
+  return name == other.name && focus == other.focus && tab_order == other.tab_order && choices == other.choices &&
+         names(buttons) == names(other.buttons) && list_has_rows == other.list_has_rows;
+}
 
 std::vector<std::string> DeviceNames(Devices devices) {
   std::vector<std::string> names;

@@ -55,6 +55,10 @@ struct KeyboardWindow {
   std::vector<Button> buttons;            // usable command buttons
   std::vector<MenuItem> menu_items;       // every item of its menu bar that can be chosen
   bool list_has_rows = false;             // a list view of its own holds rows
+  std::vector<std::string> choices;       // its options chosen and boxes ticked
+  // The same controls, focus, tab order, buttons and choices: whatever keys do in one, they
+  // do in the other.
+  bool SameAs(const KeyboardWindow& other) const;
 };
 
 struct Probe {
