@@ -663,6 +663,7 @@ AREAS = {
     "startup": "the start-up typed ahead from the setup window",
     "tool_windows": "keys typed ahead into a window shown beside the main window (not modal)",
     "keyer": "keys typed while the keyer sends Morse",
+    "radio": "the radio moved right behind a contact typed ahead",
 }
 
 
@@ -673,6 +674,8 @@ def areas(listing, chain):
         reached.add("startup")
     if "cw" in chain.devices:
         reached.add("keyer")
+    if any(step[0] == "radio" for step in chain.steps):
+        reached.add("radio")
     for step in chain.steps:
         if step[0] != "window":
             continue

@@ -14,7 +14,7 @@ passing idly.
   chains.py ... --chain "out: start ready ; contact 4 ; end exit_keys" [--seed S]
                                         a chain as a failure prints it, typed with fast seed S
   --station out|in|rover, --devices cw,rig (or "none"): the chains' station and devices.
-  --avoid startup,tool_windows,keyer: chains that reach none of these areas (chain_model.AREAS),
+  --avoid startup,tool_windows,keyer,radio: chains that reach none of these areas (chain_model.AREAS),
     where faults are known to be open; --reach AREA,...: chains that reach each of them.
   --lister list_windows: the listing made by the program instead of read (--windows).
   --keyer-lines pty_modem_lines.so: the library that gives the keyer's pty its DTR line
