@@ -23,7 +23,7 @@ import random
 import signal
 from dataclasses import dataclass, field
 
-from roads import BOX_AT, CLICK_FILE_EXIT, CLOSE_BOX, EXIT_BY_ARROWS, MAIN, typed
+from roads import BOX_AT, CLICK_FILE_EXIT, CLOSE_BOX, EXIT_BY_ARROWS, typed
 from roads import CLICK_FIRST_ROW
 from station_peers import DisplayGone, RadioMove, TimedEnter
 from windows_listing import STATIONS, is_focus_free

@@ -10,12 +10,11 @@ import signal
 import tempfile
 from pathlib import Path
 
+import chain_model
 from roads import settings
 from station_peers import KEYER_PORT, RADIO_PORT, Keyer, LogWatch, Radio, morse_before_lines
 from typed_ahead import END_BOUND, ROOT, Outcome, copies, log_lines, prefs_lines, start
 from x_session import Display, Program, read_text
-
-import chain_model
 
 # How each end may leave the program: its exit status (a signal's as its negative number).
 ENDED_WELL = {0, -signal.SIGTERM, -signal.SIGHUP, -signal.SIGINT}
