@@ -13,7 +13,7 @@ from pathlib import Path
 import chain_model
 from roads import settings
 from station_peers import KEYER_PORT, RADIO_PORT, Keyer, LogWatch, Radio, morse_before_lines
-from typed_ahead import END_BOUND, ROOT, Outcome, copies, log_lines, prefs_lines, start
+from typed_ahead import END_BOUND, ROOT, Outcome, copies, end_run, log_lines, prefs_lines, start
 from x_session import Display, Program, read_text
 
 # How each end may leave the program: its exit status (a signal's as its negative number).
@@ -153,13 +153,4 @@ def run(exe, name, replayed, seed, keep, shim=None):
     finally:
         if watch is not None:
             watch.stop()
-        if program is not None and program.running():
-            program.kill()
-        if display is not None:
-            display.close()
-        if peers is not None:
-            peers.close()
-        if keep:
-            print(f"  kept {scratch}")
-        else:
-            shutil.rmtree(scratch, ignore_errors=True)
+        end_run(scratch, keep, program, display, peers)
