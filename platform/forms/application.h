@@ -17,6 +17,7 @@
 #include "platform/forms/modal_dialogs.h"
 #include "platform/forms/services.h"
 #include "platform/forms/types.h"
+#include "platform/forms/window_classes.h"
 
 namespace ks::io {
 class Clock;
@@ -46,9 +47,11 @@ class Application {
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
 
-  // The one instance of window F, created and loaded (Form_Load) on first use.
+  // The one instance of window F, created and loaded (Form_Load) on first use. Every F this
+  // is made for is listed in WindowClasses().
   template <typename F>
   F& Get() {
+    static_cast<void>(&window_classes::Listed<F>::entry);  // F is in WindowClasses()
     const std::type_index key(typeid(F));
     if (auto it = forms_.find(key); it != forms_.end()) return static_cast<F&>(*it->second);
     auto form = std::make_unique<F>(*this);

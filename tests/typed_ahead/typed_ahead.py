@@ -121,6 +121,20 @@ class Outcome:
         return told
 
 
+def end_run(scratch, keep, program, display, *peers):
+    """After a run: the program killed if it still runs, its display and then `peers` (each
+    None or with a close()) closed, and the scratch folder removed, or kept and named."""
+    if program is not None and program.running():
+        program.kill()
+    for closing in (display, *peers):
+        if closing is not None:
+            closing.close()
+    if keep:
+        print(f"  kept {scratch}")
+    else:
+        shutil.rmtree(scratch, ignore_errors=True)
+
+
 def run(exe, road, seed, keep):
     """One run of `road`: slowly when `seed` is None, else fast with that seed."""
     scratch = Path(tempfile.mkdtemp(prefix=f"typed_ahead_{road.name}_"))
@@ -148,14 +162,7 @@ def run(exe, road, seed, keep):
         windows = program.traced()[shown_before:]
         return Outcome(ended, log_lines(work / "log.txt"), prefs_lines(work), windows, copies(home), problem)
     finally:
-        if program is not None and program.running():
-            program.kill()
-        if display is not None:
-            display.close()
-        if keep:
-            print(f"  kept {scratch}")
-        else:
-            shutil.rmtree(scratch, ignore_errors=True)
+        end_run(scratch, keep, program, display)
 
 
 def check_road(exe, road, seeds, keep):

@@ -1,0 +1,192 @@
+"""The station's devices for a run of the real program, each at the far end of a
+pseudo-terminal: a CW keyer on serial port 1 (the program keys its DTR line, which the library
+pty_modem_lines.c gives the pty, and which it logs with the time of each change), and a
+Kenwood radio on serial port 2 that answers the rig poll and that a step tunes elsewhere.
+Besides, the steps that these make for a road: a radio move, and an Enter timed against the
+Morse being sent."""
+import os
+import select
+import signal
+import threading
+import time
+from pathlib import Path
+
+from x_session import BOUND, Step, read_text, until
+
+KEYER_PORT, RADIO_PORT = 1, 2
+# The most elements (dits and dahs) of one character the keyer's messages send ("?").
+CHARACTER_ELEMENTS = 6
+BAND_LINE, MODE_LINE = 9, 8  # QSOpref.txt's lines (from 0) of the band and the mode
+
+
+def open_pty():
+    """A pseudo-terminal: its master, raw, and the path of its slave."""
+    master, slave = os.openpty()
+    path = os.ttyname(slave)
+    os.close(slave)
+    os.set_blocking(master, False)
+    return master, path
+
+
+class Radio:
+    """A Kenwood at the far end of a pty, answering FA; and MD; (and IF;) as the real one does,
+    on a thread of its own; `tune` moves it."""
+
+    def __init__(self, hertz, mode):
+        self.master, self.path = open_pty()
+        self.hertz, self.mode = hertz, mode
+        self.on = True
+        self.thread = threading.Thread(target=self.serve, daemon=True)
+        self.thread.start()
+
+    def tune(self, hertz, mode):
+        self.hertz, self.mode = hertz, mode
+
+    def answer(self, command):
+        if command == "FA":
+            return f"FA{self.hertz:011d};"
+        if command == "MD":
+            return f"MD{self.mode};"
+        if command == "IF":
+            return f"IF{self.hertz:011d}{'0' * 16}{self.mode}0{'0' * 6};"
+        return ""
+
+    def serve(self):
+        pending = ""
+        while self.on:
+            ready, _, _ = select.select([self.master], [], [], 0.05)
+            if not ready:
+                continue
+            try:
+                pending += os.read(self.master, 4096).decode("latin-1")
+            except OSError:
+                time.sleep(0.05)  # no one has the line open yet, or it closed: the radio waits
+                continue
+            while ";" in pending:
+                command, _, pending = pending.partition(";")
+                reply = self.answer(command.strip())
+                if reply:
+                    try:
+                        os.write(self.master, reply.encode("latin-1"))
+                    except OSError:
+                        pass
+
+    def close(self):
+        self.on = False
+        self.thread.join()
+        os.close(self.master)
+
+
+class Keyer:
+    """The keyer's line: a pty whose DTR the program keys; what it keyed, read from the log."""
+
+    def __init__(self, scratch):
+        self.master, self.path = open_pty()
+        self.log = Path(scratch) / "keyed.txt"
+
+    def downs(self):
+        """The times (ns, the real-time clock) at which the key went down."""
+        times = []
+        for line in read_text(self.log).splitlines():
+            parts = line.split()
+            if len(parts) == 2 and parts[1] == "1" and parts[0].isdigit():
+                times.append(int(parts[0]))
+        return times
+
+    def close(self):
+        os.close(self.master)
+
+
+class LogWatch:
+    """When each call first shows in log.txt (ns, the real-time clock), watched on a thread of
+    its own: the file's modification time at the first look that finds it."""
+
+    def __init__(self, log, calls):
+        self.log, self.calls = Path(log), list(calls)
+        self.seen = {}
+        self.on = bool(self.calls)
+        self.thread = threading.Thread(target=self.watch, daemon=True)
+        if self.on:
+            self.thread.start()
+
+    def watch(self):
+        while self.on and len(self.seen) < len(self.calls):
+            try:
+                stat = os.stat(self.log)
+                text = self.log.read_text(errors="replace")
+            except OSError:
+                time.sleep(0.002)
+                continue
+            for call in self.calls:
+                if call not in self.seen and call in text:
+                    self.seen[call] = stat.st_mtime_ns
+            time.sleep(0.002)
+
+    def stop(self):
+        self.on = False
+        if self.thread.is_alive():
+            self.thread.join()
+
+
+class RadioMove(Step):
+    """The radio tuned to `hertz` in `mode` (the Kenwood's MD value); then waits until the
+    program has taken the move: its settings file holds the band and the mode the move gives."""
+
+    def __init__(self, hertz, mode, band, mode_name):
+        self.hertz, self.mode, self.band, self.mode_name = hertz, mode, band, mode_name
+
+    def __repr__(self):
+        return f"RadioMove({self.band} {self.mode_name})"
+
+    def taken(self, program):
+        lines = read_text(program.work / "QSOpref.txt").splitlines()
+        return len(lines) > BAND_LINE and lines[BAND_LINE].strip('"') == self.band \
+            and lines[MODE_LINE].strip('"') == self.mode_name
+
+    def take(self, program):
+        program.peers.radio.tune(self.hertz, self.mode)
+        if until(lambda: self.taken(program) or not program.running(), bound=BOUND) and program.running():
+            return None
+        return f"the program never took the radio's move to {self.band} {self.mode_name}"
+
+
+class TimedEnter(Step):
+    """Enter on a contact whose call is `call`, struck on its own and its time noted, so that the
+    run can tell how much Morse was keyed before its line reached log.txt."""
+
+    def __init__(self, call):
+        self.call = call
+
+    def __repr__(self):
+        return f"TimedEnter({self.call})"
+
+    def take(self, program):
+        program.display.xdotool("key", "Return")
+        program.keys_sent += 1
+        program.enters[self.call] = time.time_ns()
+        return None
+
+
+class DisplayGone(Step):
+    """The X server ends (the display gone from under the program)."""
+
+    def __repr__(self):
+        return "DisplayGone()"
+
+    def take(self, program):
+        program.display.server.send_signal(signal.SIGKILL)
+        program.display.server.wait()
+        return None
+
+
+def morse_before_lines(enters, seen, downs):
+    """For each timed Enter whose line reached log.txt: how many elements of Morse were keyed
+    between its stroke and its line, when that is more than the rest of one character."""
+    late = {}
+    for call, struck in enters.items():
+        if call not in seen:
+            continue
+        keyed = sum(1 for t in downs if struck < t < seen[call])
+        if keyed > CHARACTER_ELEMENTS:
+            late[call] = keyed
+    return late

@@ -1,0 +1,42 @@
+#!/usr/bin/env python3
+"""Whether the chains' model draws every window the program can show: the program lists its
+windows itself (list_windows), the model says which windows its steps draw
+(chain_model.drawn_windows), and each window that the program has or shows and the model does
+not draw fails the check, named with why.
+
+  windows_check.py --lister list_windows [--write windows.json]   the listing made, and kept
+  windows_check.py --windows windows.json                         a listing made before
+  --write-only: the listing made and kept, not checked (for the tests that read it)"""
+import argparse
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+import windows_listing  # noqa: E402
+from chain_model import drawn_windows  # noqa: E402
+
+
+def main():
+    p = argparse.ArgumentParser()
+    p.add_argument("--lister")
+    p.add_argument("--write")
+    p.add_argument("--windows")
+    p.add_argument("--write-only", action="store_true")
+    a = p.parse_args()
+    if not a.lister and not a.windows or a.write_only and not (a.lister and a.write):
+        p.error("--lister or --windows; --write-only with --lister and --write")
+    listing = windows_listing.make(a.lister, a.write) if a.lister else windows_listing.Listing.load(a.windows)
+    if a.write_only:
+        print(f"{a.write}: {len(listing.classes())} window classes, {len(listing.windows)} windows that keys open")
+        return 0
+    drawn = drawn_windows(listing)
+    missing = windows_listing.missing(listing, drawn)
+    print(f"{len(listing.classes())} window classes; the program showed {len(listing.shown())}, "
+          f"the model draws {len(drawn)}: {', '.join(sorted(drawn))}")
+    for name, why in missing.items():
+        print(f"NOT DRAWN {name}: {why}")
+    return 1 if missing else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
