@@ -5,11 +5,14 @@
 #include <QByteArray>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 #include "platform/forms/application.h"
 #include "platform/forms/control.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/listview.h"
 #include "platform/qt/view.h"
 
 #ifdef KS_XCB
@@ -56,7 +59,37 @@ std::string IdleReport::Text() const {
   }
   return "keys " + std::to_string(keys_) + "\nwaiting " + std::to_string(waiting) + "\nsettled " +
          (settled ? "1" : "0") + "\nwindow " + (active != nullptr ? active->Name() : std::string()) + "\ncontrol " +
-         (control != nullptr ? control->Name() : std::string()) + "\nmodal " + modal + "\n";
+         (control != nullptr ? control->Name() : std::string()) + "\nmodal " + modal + "\n" + MainWindowText();
+}
+
+namespace {
+
+// One line of the report: line ends become blanks.
+std::string OneLine(std::string text) {
+  for (char& c : text)
+    if (c == '\n' || c == '\r') c = ' ';
+  return text;
+}
+
+}  // namespace
+
+std::string IdleReport::MainWindowText() const {
+  const forms::Form* main = app_.FindForm("Outfrm");
+  if (main == nullptr) main = app_.FindForm("Infrm");
+  if (main == nullptr) return {};
+  std::string text;
+  if (const auto* message = dynamic_cast<const forms::Label*>(main->FindControl("lblDialog")))
+    text += "message " + OneLine(message->Caption()) + "\n";
+  if (const auto* list = dynamic_cast<const forms::ListView*>(main->FindControl("ListView1"))) {
+    text += "rows " + std::to_string(list->ItemCount()) + "\n";
+    for (int i = 1; i <= std::min(list->ItemCount(), kRowsReported); ++i) {
+      const forms::ListItem& item = list->Item(i);
+      std::string row = item.text;
+      for (const std::string& sub : item.sub_items) row += "|" + sub;
+      text += "row" + std::to_string(i) + " " + OneLine(row) + "\n";
+    }
+  }
+  return text;
 }
 
 void IdleReport::Write() {

@@ -9,6 +9,10 @@
 // The file is written whole (to a temporary name, then renamed) and only when its text changes:
 //   keys <presses>\nwaiting <keys>\nsettled <0|1>\nwindow <name of the active form>\n
 //   control <name of the control that has the focus in it>\nmodal <title of the modal window on top>\n
+// and, once the main window is loaded, what it shows of the log: its message label (the
+// notices with it) and its recent contacts, their count and the first few rows (the text and
+// sub-items of each, "|" between them):
+//   message <caption>\nrows <count>\nrow1 <text|sub 1|...>\n...
 #include <QAbstractNativeEventFilter>
 #include <QObject>
 #include <filesystem>
@@ -32,6 +36,8 @@ class IdleReport final : public QObject, public QAbstractNativeEventFilter {
  private:
   void Write();
   std::string Text() const;
+  std::string MainWindowText() const;
+  static constexpr int kRowsReported = 8;
 
   forms::Application& app_;
   QtView& view_;
