@@ -46,11 +46,10 @@ sys.path.insert(0, str(HERE))
 sys.path.insert(0, str(HERE.parent / "typed_ahead"))
 from keyer_line import KeyerLine, cw_settings  # noqa: E402
 from timed_typing import LogWatch, TimedTypist  # noqa: E402
+from typed_ahead import SKIPPED, tools_missing  # noqa: E402
 from x_session import Display, Program, Stopper, read_text, until  # noqa: E402
 
 ROOT = HERE.parents[1]
-SKIPPED = 77
-TOOLS = ("Xvfb", "openbox", "xdotool", "xprop")
 WPM = 40
 UNIT = 1.2 / WPM  # seconds
 KEY_DELAY_MS = 30
@@ -233,9 +232,7 @@ def main():
     p.add_argument("--seed", type=int, default=63, help="the stops drawn")
     p.add_argument("--keep", action="store_true")
     a = p.parse_args()
-    missing = [tool for tool in TOOLS if shutil.which(tool) is None]
-    if missing:
-        print(f"SKIPPED: {', '.join(missing)} not installed (scripts/install-deps.sh installs them)")
+    if tools_missing():
         return SKIPPED
     failures = run(str(Path(a.exe).resolve()), a.watch, a.starve, a.seed, a.keep)
     for f in failures:

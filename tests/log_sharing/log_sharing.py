@@ -41,7 +41,7 @@ sys.path.insert(0, str(HERE.parent / "typed_ahead"))
 sys.path.insert(0, str(HERE.parent / "keyer_typing"))
 from keyer_typing import scratch_folder  # noqa: E402
 from roads import typed  # noqa: E402
-from typed_ahead import SKIPPED, TOOLS, lay_out, start  # noqa: E402
+from typed_ahead import SKIPPED, lay_out, start, tools_missing  # noqa: E402
 from x_session import Await, Display, Program, read_text, until  # noqa: E402
 
 VALUES = 20  # of a record
@@ -333,9 +333,7 @@ def main():
     p.add_argument("--exe", required=True)
     p.add_argument("--keep", action="store_true")
     a = p.parse_args()
-    missing = [tool for tool in TOOLS if shutil.which(tool) is None]
-    if missing:
-        print(f"SKIPPED: {', '.join(missing)} not installed (scripts/install-deps.sh installs them)")
+    if tools_missing():
         return SKIPPED
     exe = str(Path(a.exe).resolve())
     scratch = scratch_folder()

@@ -31,7 +31,6 @@ import argparse
 import multiprocessing
 import os
 import random
-import shutil
 import sys
 import time
 from pathlib import Path
@@ -40,7 +39,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 import windows_listing  # noqa: E402
 from chain_model import AREAS, DEVICES, describe, draw_chain, parse, replay, shorter  # noqa: E402
 from chain_run import run  # noqa: E402
-from typed_ahead import SKIPPED, TOOLS  # noqa: E402
+from typed_ahead import SKIPPED, tools_missing  # noqa: E402
 
 SEED_STRIDE = 1000003
 
@@ -144,10 +143,8 @@ def main():
     p.add_argument("--shrink", type=int, default=0)
     p.add_argument("--keep", action="store_true")
     a = p.parse_args()
-    for tool in TOOLS:
-        if shutil.which(tool) is None:
-            print(f"SKIPPED: {tool} is not installed (scripts/install-deps.sh installs it)")
-            return SKIPPED
+    if tools_missing():
+        return SKIPPED
     if not a.windows and not a.lister:
         p.error("--windows or --lister")
     listing = windows_listing.Listing.load(a.windows) if a.windows else windows_listing.make(a.lister)

@@ -32,6 +32,15 @@ ROOT = Path(__file__).resolve().parents[2]
 SKIPPED = 77
 MAIN_WINDOWS = ("Outfrm", "Infrm")
 TOOLS = ("Xvfb", "openbox", "xdotool", "xprop")
+
+
+def tools_missing():
+    """Whether a tool a run on a virtual display needs is missing (said on stdout as ctest's
+    skip); the caller then returns SKIPPED."""
+    missing = [tool for tool in TOOLS if shutil.which(tool) is None]
+    if missing:
+        print(f"SKIPPED: {', '.join(missing)} not installed (scripts/install-deps.sh installs them)")
+    return bool(missing)
 STARTUP = ("frmStationID", "MsgBox Open existing log?")  # each answered by Enter
 DATE, TIME = 11, 12  # the values of a log line that the clock gives
 OPERATING_TIME = 17  # the line of QSOpref.txt (from 0) with the seconds operated, a clock's value
@@ -201,10 +210,8 @@ def main():
     if a.list or a.list_open:
         print(";".join(r.name for r in ROADS if r.open_fault or not a.list_open))
         return 0
-    for tool in TOOLS:
-        if shutil.which(tool) is None:
-            print(f"SKIPPED: {tool} is not installed (scripts/install-deps.sh installs it)")
-            return SKIPPED
+    if tools_missing():
+        return SKIPPED
     roads = [r for r in ROADS if a.road is None or r.name in a.road]
     if not roads:
         print(f"no road named {a.road}")
