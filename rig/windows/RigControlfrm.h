@@ -201,7 +201,7 @@ class RigControlfrm : public forms::Form {
   void TakeReading();
   void ShowReply(std::string reply);
   void AskAgain();
-  void EndConfirm(std::int64_t now);
+  void EndConfirm(std::int64_t now, rig::RigReading reading, rig::ReplyTaken taken);
   void CancelConfirm();
   void TellSilenceChange(rig::SilenceWatch::Change change);
   void TellSilence(const char* notice, const char* reason);

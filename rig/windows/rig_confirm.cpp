@@ -1,6 +1,8 @@
 // The short exchange that confirms a frequency read that differed from the frequency last
 // taken (rig/control/confirm_exchange.h): the radio is asked again as soon as the line is
 // quiet, and the read is taken when the answer gives the same frequency.
+#include <utility>
+
 #include "platform/forms/application.h"
 #include "platform/io/clock.h"
 #include "platform/io/serial_port.h"
@@ -40,22 +42,22 @@ void RigControlfrm::tmrConfirm_Timer() {
     return Confirm.Asked();
   }
   Confirm.Took(bytes);
-  rig::RigReading scratch = held_;
-  const bool answered = !Confirm.Reply().empty() &&
-                        rig::ParseReply(Family(), Confirm.Reply(), Requests(), kFrequencyTurn, scratch).frequency;
-  if (answered || Confirm.Due(now)) EndConfirm(now);
+  // What has come is read as the poll reads the answer to its frequency request.
+  rig::RigReading reading = held_;
+  const rig::ReplyTaken taken = Confirm.Reply().empty()
+                                    ? rig::ReplyTaken{}
+                                    : rig::ParseReply(Family(), Confirm.Reply(), Requests(), kFrequencyTurn, reading);
+  if (taken.frequency || Confirm.Due(now)) EndConfirm(now, std::move(reading), taken);
 }
 
-// The exchange's answer, read as the poll reads the answer to its frequency request. The held
-// read is taken when it gives the same frequency; another frequency is held in its place for
-// the poll's next read; without a frequency (nothing came, or noise, thrown away as any
-// other) the held read is dropped.
-void RigControlfrm::EndConfirm(std::int64_t now) {
+// The exchange's answer, `reading` as `taken` from it. The held read is taken when it gives
+// the same frequency; another frequency is held in its place for the poll's next read;
+// without a frequency (nothing came, or noise, thrown away as any other) the held read is
+// dropped.
+void RigControlfrm::EndConfirm(std::int64_t now, rig::RigReading reading, rig::ReplyTaken taken) {
   tmrConfirm.SetEnabled(false);
   const std::string reply = Confirm.End();
   if (reply.empty()) return Agreement.Unanswered();
-  rig::RigReading reading = held_;
-  const rig::ReplyTaken taken = rig::ParseReply(Family(), reply, Requests(), kFrequencyTurn, reading);
   const bool agrees = taken.frequency && Agreement.Agrees(reading.hertz, RigFrequency, Family().resolution);
   if (agrees) {
     RigFrequency = reading.hertz;
