@@ -24,7 +24,7 @@ import signal
 from dataclasses import dataclass, field
 
 from roads import BOX_AT, CLICK_FILE_EXIT, CLOSE_BOX, EXIT_BY_ARROWS, typed
-from roads import CLICK_FIRST_ROW
+from roads import CLICK_FIRST_ROW, squeezed
 from station_peers import DisplayGone, RadioMove, TimedEnter
 from windows_listing import STATIONS, is_focus_free
 from x_session import Await, AwaitInSlowRun, ClickAt, Expect, Idle, Signal
@@ -63,6 +63,11 @@ FIRST_RUN_COUNTY, FIRST_RUN_COUNTY_BOX = "lehigh", "Text8"  # as the listing's r
 # The radio: each band's frequency in hertz, and its modes (the Kenwood's MD values).
 RADIO_BANDS = {"80": 3_540_000, "40": 7_037_000, "20": 14_026_000, "15": 21_030_000}
 RADIO_MODES = {"c": 3, "p": 2}  # CW; USB (phone)
+# The spotting window's Done (any way out of it but its close box) opens the DX strip along the
+# bottom of the main window, the rest of the window moved up and shrunk to 0.9 of its height,
+# and later Dones leave it open: the supplied files name no spot source (its list has no row
+# chosen), which is not "None".
+SPOTTING, DX_STRIP_SQUEEZE = "PacketSpotfrm", 0.9
 
 
 class Invalid(Exception):
@@ -135,6 +140,7 @@ class Model:
         self.files_written = set()  # each file command once: a second would ask to overwrite
         self.shown_before_pause = 0  # windows shown before the operator's last pause (Idle)
         self.kept = set()  # windows opened before and kept loaded: their focus is where it was left
+        self.strip_open = False  # the DX strip opened: the main window's controls moved up
         self.started = False
 
     # The entry line.
@@ -190,7 +196,7 @@ class Model:
         if len(self.shows) > self.shown_before_pause:
             self.keys.append(Idle())
             self.shown_before_pause = len(self.shows)
-        self.keys.append(step)
+        self.keys.append(squeezed(step, DX_STRIP_SQUEEZE) if self.strip_open and isinstance(step, ClickAt) else step)
 
     # The steps: each gives its keys and the windows it shows, and leaves the main window up.
     def step(self, kind, *choice):
@@ -388,6 +394,7 @@ class Model:
                 self.keys += close_box(name, above[back])
             else:
                 self.keys += way["keys"]
+                self.strip_open |= name == SPOTTING
             for shown in way["shows"]:
                 self.shows.append(shown)
                 if shown.startswith(("MsgBox ", "InputBox ")):
