@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The chains' model predicts what the program does where the program's listing leaves it to
-the model: which openers and ways hold for a chain's devices, and where a click lands once the
-spotting window has opened the DX strip.
+the model: which openers and ways hold for a chain's devices, where a click lands once the
+spotting window has opened the DX strip, and that no Morse is drawn once another keying line is
+chosen in the CW window.
 
   chain_model_test.py windows.json"""
 import sys
@@ -60,6 +61,37 @@ class DxStrip(unittest.TestCase):
                 for (what, (x, y)), (_, (x0, y0)) in zip(moved, plain):
                     self.assertEqual(x, x0, what)
                     self.assertLess(y, y0, what)
+
+
+def valid(chain_text):
+    try:
+        chain_model.parse(LISTING, chain_text)
+        return True
+    except chain_model.Invalid:
+        return False
+
+
+@unittest.skipIf(len(sys.argv) < 2, "needs the listing (windows.json)")
+class KeyingChosen(unittest.TestCase):
+    def test_no_morse_is_drawn_after_another_keying_line_is_chosen_in_the_cw_window(self):
+        window = chain_model.KEYER_WINDOW
+        main = LISTING.main("out")
+        opener = [o["keys"] for name, o in LISTING.openers("out", ("cw",)) if name == window][0]
+        out = [w["keys"] for w in LISTING.ways(window, ("cw",))
+               if w["back_to"] == main and windows_listing.is_focus_free(w["keys"])][0]
+        chosen = [(name, o["keys"]) for name, o in LISTING.openers(window, ("cw",))
+                  if set(chain_model.CHOICE_KEYS) & set(o["keys"])]
+        self.assertTrue(chosen)
+        text = chain_model.keys_text
+        for morse in ("function_key F1", "cw_log 3", "keyboard_cw tu"):
+            with self.subTest(morse=morse):
+                self.assertTrue(valid(f"out+cw: start ready ; contact 1 ; window {window} {text(opener)} {text(out)}"
+                                      f" ; {morse} ; end sigterm"))
+                for name, keys in chosen:
+                    back = [w["keys"] for w in LISTING.ways(name, ("cw",)) if w["back_to"] == window][0]
+                    step = f"window {window}>{name} {text(opener)}>{text(keys)} {text(out)}>{text(back)}"
+                    self.assertTrue(valid(f"out+cw: start ready ; contact 1 ; {step} ; end sigterm"), step)
+                    self.assertFalse(valid(f"out+cw: start ready ; contact 1 ; {step} ; {morse} ; end sigterm"), step)
 
 
 if __name__ == "__main__":
