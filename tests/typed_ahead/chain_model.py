@@ -24,7 +24,7 @@ import signal
 from dataclasses import dataclass, field
 
 from roads import BOX_AT, CLICK_FILE_EXIT, CLOSE_BOX, EXIT_BY_ARROWS, typed
-from roads import CLICK_FIRST_ROW
+from roads import CLICK_FIRST_ROW, squeezed
 from station_peers import DisplayGone, RadioMove, TimedEnter
 from windows_listing import STATIONS, is_focus_free
 from x_session import Await, AwaitInSlowRun, ClickAt, Expect, Idle, Signal
@@ -63,6 +63,15 @@ FIRST_RUN_COUNTY, FIRST_RUN_COUNTY_BOX = "lehigh", "Text8"  # as the listing's r
 # The radio: each band's frequency in hertz, and its modes (the Kenwood's MD values).
 RADIO_BANDS = {"80": 3_540_000, "40": 7_037_000, "20": 14_026_000, "15": 21_030_000}
 RADIO_MODES = {"c": 3, "p": 2}  # CW; USB (phone)
+# The spotting window's Done (any way out of it but its close box) opens the DX strip along the
+# bottom of the main window, the rest of the window moved up and shrunk to 0.9 of its height,
+# and later Dones leave it open: the supplied files name no spot source (its list has no row
+# chosen), which is not "None".
+SPOTTING, DX_STRIP_SQUEEZE = "PacketSpotfrm", 0.9
+# An option chosen in the CW window (an arrow in its group of keying lines) keys the messages
+# by another line from then on: by a WinKey that is not there (a message box at the next
+# message), the parallel port or none. The function keys and keyboard CW are drawn no more.
+KEYER_WINDOW, CHOICE_KEYS = "CWFrm", ("Down", "Up")
 
 
 class Invalid(Exception):
@@ -135,6 +144,8 @@ class Model:
         self.files_written = set()  # each file command once: a second would ask to overwrite
         self.shown_before_pause = 0  # windows shown before the operator's last pause (Idle)
         self.kept = set()  # windows opened before and kept loaded: their focus is where it was left
+        self.strip_open = False  # the DX strip opened: the main window's controls moved up
+        self.keying_chosen = False  # another keying line chosen in the CW window
         self.started = False
 
     # The entry line.
@@ -190,7 +201,7 @@ class Model:
         if len(self.shows) > self.shown_before_pause:
             self.keys.append(Idle())
             self.shown_before_pause = len(self.shows)
-        self.keys.append(step)
+        self.keys.append(squeezed(step, DX_STRIP_SQUEEZE) if self.strip_open and isinstance(step, ClickAt) else step)
 
     # The steps: each gives its keys and the windows it shows, and leaves the main window up.
     def step(self, kind, *choice):
@@ -271,6 +282,7 @@ class Model:
         """A contact logged by the function key whose message starts with "!" (the keyer's
         logging), in the keyer's mode."""
         self.need("cw")
+        self.keying_as_laid_out()
         if self.mode != "c":
             raise Invalid("the keyer's messages are the CW mode's")
         if self.current is None:
@@ -360,6 +372,8 @@ class Model:
                 raise Invalid(f"{above[i]}'s focus is where it was left: {keys} may go elsewhere")
             if opener["keys"][0] == "Tab":
                 self.home()  # counted from the call box
+            if above[i] == KEYER_WINDOW and set(CHOICE_KEYS) & set(opener["keys"]):
+                self.keying_chosen = True
             if "Home" in opener["keys"] and not self.logged:
                 raise Invalid("no contact listed")
             self.keys += opener["keys"]
@@ -388,6 +402,7 @@ class Model:
                 self.keys += close_box(name, above[back])
             else:
                 self.keys += way["keys"]
+                self.strip_open |= name == SPOTTING
             for shown in way["shows"]:
                 self.shows.append(shown)
                 if shown.startswith(("MsgBox ", "InputBox ")):
@@ -449,7 +464,12 @@ class Model:
         self.keys += typed(others[int(county) % len(others)] + "|")
         self.logged.append(([values[0], values[1], others[int(county) % len(others)]], *station))
 
+    def keying_as_laid_out(self):
+        if self.keying_chosen:
+            raise Invalid("another keying line was chosen in the CW window")
+
     def step_function_key(self, key):
+        self.keying_as_laid_out()
         if key == LOGGING_KEY and "cw" in self.devices and self.mode == "c":
             raise Invalid("F3 logs in CW: step cw_log")
         self.keys += [key]
@@ -457,6 +477,7 @@ class Model:
     def step_keyboard_cw(self, text):
         """Keyboard CW: F12, the text (sent as it is typed, none of it into the entry line), F12."""
         self.need("cw")
+        self.keying_as_laid_out()
         if self.mode != "c":
             raise Invalid("keyboard CW is the CW mode's")
         self.keys += ["F12"] + typed(text) + ["F12"]

@@ -79,6 +79,17 @@ MAIN = {"out": "Outfrm", "in": "Infrm", "rover": "Infrm"}
 BOX_AT = {"txtCall": (80, 340), "txtRSTR": (240, 340), "out.txtSec": (450, 340), "in.txtCntry": (460, 340)}
 FIRST_ROW_AT = (100, 99)
 CLICK_FIRST_ROW = ClickAt(FIRST_ROW_AT, "the list's first row")
+# The tops of the controls those spots lie on, in pixels below the menu bar: the entry boxes',
+# the list's.
+MENU_BAR_HEIGHT = 19
+CONTROL_TOP = {"txtCall": 317, "txtRSTR": 317, "out.txtSec": 317, "in.txtCntry": 317, "the list's first row": 51}
+
+
+def squeezed(click, factor):
+    """`click` once the main window's controls have moved up to `factor` of their tops (the DX
+    strip opened beneath them): the spot keeps its distance below its control's top."""
+    x, y = click.at
+    return ClickAt((x, y - round(CONTROL_TOP[click.what] * (1 - factor))), click.what)
 
 
 def both(name, make):

@@ -35,10 +35,16 @@ def holds(entry, explored, devices):
     """Whether an opener or a way, found in the listing's runs with the devices of each of
     `entry["found_in"]`, holds for a station with `devices`, the window having been looked at
     in runs with the devices of each of `explored`: found in the run with the same devices, or
-    else in the run with each of them alone; where no such run looked, it is taken to hold."""
+    else in the run with each of them alone that looked. The listing looks at a window again
+    with a device only where the window differs with it: with none of the devices looked at
+    alone, it holds as found in the run without devices (a button that opens a window only
+    while the radio is polled holds not for a keyer alone); where no run looked, it holds."""
     found = [set(f) for f in entry["found_in"]]
     explored = [set(e) for e in explored]
-    wanted = [set(devices)] if set(devices) in explored else [{d} for d in devices if {d} in explored]
+    if set(devices) in explored:
+        wanted = [set(devices)]
+    else:
+        wanted = [{d} for d in devices if {d} in explored] or ([set()] if set() in explored else [])
     return all(w in found for w in wanted)
 
 

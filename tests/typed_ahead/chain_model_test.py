@@ -1,0 +1,100 @@
+#!/usr/bin/env python3
+"""The chains' model predicts what the program does where the program's listing leaves it to
+the model: which openers and ways hold for a chain's devices, where a click lands once the
+spotting window has opened the DX strip, and that no Morse is drawn once another keying line is
+chosen in the CW window.
+
+  chain_model_test.py windows.json"""
+import sys
+import unittest
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+import chain_model  # noqa: E402
+import windows_listing  # noqa: E402
+from x_session import ClickAt  # noqa: E402
+
+LISTING = None
+
+
+class Holds(unittest.TestCase):
+    def test_an_entry_holds_as_the_runs_that_looked_with_the_chains_devices_found_it(self):
+        seen_with_radio = [[], ["rig"]]  # the window differs while the radio is polled
+        cases = [
+            # (found in, explored in, the chain's devices, holds)
+            ([["rig"]], seen_with_radio, ("cw",), False),  # a keyer alone: as without devices
+            ([["rig"]], seen_with_radio, (), False),
+            ([["rig"]], seen_with_radio, ("cw", "rig"), True),
+            ([["rig"]], seen_with_radio, ("rig",), True),
+            ([[], ["rig"]], seen_with_radio, ("cw",), True),
+            ([[]], seen_with_radio, ("rig",), False),
+            ([[]], [[]], ("cw", "rig"), True),  # no device differs there
+            ([["rig"]], [["rig"]], ("cw",), True),  # no run looked as the chain has it
+        ]
+        for found, explored, devices, holds in cases:
+            with self.subTest(found=found, explored=explored, devices=devices):
+                self.assertEqual(windows_listing.holds({"found_in": found}, explored, devices), holds)
+
+
+def clicks(chain_text):
+    replayed = chain_model.replay(LISTING, chain_model.parse(LISTING, chain_text))
+    return [(k.what, k.at) for k in replayed.keys if isinstance(k, ClickAt)]
+
+
+@unittest.skipIf(len(sys.argv) < 2, "needs the listing (windows.json)")
+class DxStrip(unittest.TestCase):
+    def test_a_click_after_the_spotting_windows_done_lands_on_its_control_moved_up(self):
+        ways = [w["keys"] for w in LISTING.ways(chain_model.SPOTTING) if w["back_to"] == LISTING.main("out")]
+        openers = [o["keys"] for name, o in LISTING.openers("out") if name == chain_model.SPOTTING]
+        self.assertIn(["close_box"], ways)
+        self.assertTrue(openers and len(ways) > 1)
+        after = " ; click_boxes 3 ; delete enter_yes click ; end sigterm"
+        plain = clicks("out: start ready ; contact 1" + after)
+        for way in ways:
+            with self.subTest(way=way):
+                window = f" ; window {chain_model.SPOTTING} {chain_model.keys_text(openers[0])} {chain_model.keys_text(way)}"
+                moved = clicks("out: start ready ; contact 1" + window + after)
+                if way == ["close_box"]:
+                    self.assertEqual(moved, plain)
+                    continue
+                self.assertEqual([what for what, _ in moved], [what for what, _ in plain])
+                for (what, (x, y)), (_, (x0, y0)) in zip(moved, plain):
+                    self.assertEqual(x, x0, what)
+                    self.assertLess(y, y0, what)
+
+
+def valid(chain_text):
+    try:
+        chain_model.parse(LISTING, chain_text)
+        return True
+    except chain_model.Invalid:
+        return False
+
+
+@unittest.skipIf(len(sys.argv) < 2, "needs the listing (windows.json)")
+class KeyingChosen(unittest.TestCase):
+    def test_no_morse_is_drawn_after_another_keying_line_is_chosen_in_the_cw_window(self):
+        window = chain_model.KEYER_WINDOW
+        main = LISTING.main("out")
+        opener = [o["keys"] for name, o in LISTING.openers("out", ("cw",)) if name == window][0]
+        out = [w["keys"] for w in LISTING.ways(window, ("cw",))
+               if w["back_to"] == main and windows_listing.is_focus_free(w["keys"])][0]
+        chosen = [(name, o["keys"]) for name, o in LISTING.openers(window, ("cw",))
+                  if set(chain_model.CHOICE_KEYS) & set(o["keys"])]
+        self.assertTrue(chosen)
+        text = chain_model.keys_text
+        for morse in ("function_key F1", "cw_log 3", "keyboard_cw tu"):
+            with self.subTest(morse=morse):
+                self.assertTrue(valid(f"out+cw: start ready ; contact 1 ; window {window} {text(opener)} {text(out)}"
+                                      f" ; {morse} ; end sigterm"))
+                for name, keys in chosen:
+                    back = [w["keys"] for w in LISTING.ways(name, ("cw",)) if w["back_to"] == window][0]
+                    step = f"window {window}>{name} {text(opener)}>{text(keys)} {text(out)}>{text(back)}"
+                    self.assertTrue(valid(f"out+cw: start ready ; contact 1 ; {step} ; end sigterm"), step)
+                    self.assertFalse(valid(f"out+cw: start ready ; contact 1 ; {step} ; {morse} ; end sigterm"), step)
+
+
+if __name__ == "__main__":
+    if len(sys.argv) > 1:
+        LISTING = windows_listing.Listing.load(sys.argv[1])
+    unittest.main(argv=sys.argv[:1])
