@@ -33,7 +33,8 @@ class UnitWaits {
 // While a character is keyed the thread asks for real-time scheduling (SCHED_FIFO), so a
 // busy machine does not make it late; where the system refuses (no privilege), timing is
 // as good as ordinary scheduling allows. The counting loop alone runs under ordinary
-// scheduling (see CountLoop).
+// scheduling (see CountLoop). The typing tests' keyer library (tests/typed_ahead/
+// pty_modem_lines.c) takes the request as the mark of a character begun.
 class SystemUnitWaits final : public UnitWaits {
  public:
   void BeginCharacter() override;

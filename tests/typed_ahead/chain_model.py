@@ -25,7 +25,7 @@ from dataclasses import dataclass, field
 
 from roads import BOX_AT, CLICK_FILE_EXIT, CLOSE_BOX, EXIT_BY_ARROWS, typed
 from roads import CLICK_FIRST_ROW, squeezed
-from station_peers import DisplayGone, RadioMove, TimedEnter
+from station_peers import DisplayGone, MessageKey, RadioMove, TimedEnter, first_characters
 from windows_listing import STATIONS, is_focus_free
 from x_session import Await, AwaitInSlowRun, ClickAt, Expect, Idle, Signal
 
@@ -55,6 +55,8 @@ LOGGING_KEY = "F3"  # its message starts with "!": the contact is logged as by E
 # The keyer's messages (cw.txt), at KEYER_WPM; F3's "!" logs the contact.
 KEYER_WPM = 40
 CW_MESSAGES = ["CQ TEST", "5NN #", "!TU", "W3ABC", "TU $", "$?", "# #", "AGN?", "QRL?"]
+CW_F10, CW_F11 = "^ ^", "QRZ?"
+MESSAGE_OF_KEY = dict(zip([f"F{n}" for n in range(1, 10)], CW_MESSAGES)) | {"F10": CW_F10, "F11": CW_F11}
 # The entry line's boxes in the order its values are typed (Space hands on to the next).
 ENTRY_BOXES = {"out": ["txtCall", "txtRSTR", "txtSec"], "in": ["txtCall", "txtRSTR", "txtCntry", "txtSec"]}
 EDITOR = {"out": "DEEditOut", "in": "DEEditInfrm", "rover": "DEEditInfrm"}
@@ -472,7 +474,14 @@ class Model:
         self.keying_as_laid_out()
         if key == LOGGING_KEY and "cw" in self.devices and self.mode == "c":
             raise Invalid("F3 logs in CW: step cw_log")
-        self.keys += [key]
+        self.keys += [self.message_key(key, MESSAGE_OF_KEY.get(key, ""))]
+
+    def message_key(self, key, message):
+        """`key`, which starts `message` when the keyer sends in this mode: the keys typed behind it
+        come in once the message's first character has been keyed."""
+        if "cw" in self.devices and self.mode == "c":
+            return MessageKey(key, first_characters(message))
+        return key
 
     def step_keyboard_cw(self, text):
         """Keyboard CW: F12, the text (sent as it is typed, none of it into the entry line), F12."""
@@ -480,7 +489,8 @@ class Model:
         self.keying_as_laid_out()
         if self.mode != "c":
             raise Invalid("keyboard CW is the CW mode's")
-        self.keys += ["F12"] + typed(text) + ["F12"]
+        # Each character typed while no message is sent starts one of its own.
+        self.keys += ["F12"] + [self.message_key(k, c) for k, c in zip(typed(text), text)] + ["F12"]
 
     def list_button(self, tabs, reach):
         """To the list's first row (the newest contact) by Tab from the call box and Home, or by

@@ -3,8 +3,8 @@ or fast (as typed_ahead.py runs a road), with what the chain's lay-out asks for:
 settings or only the supplied files (a first run), contacts already in log.txt, a keyer on a
 pty (serial port 1, keyed by DTR) and a radio on another (port 2), and the start-up typed
 slowly before the chain or as its first keys. Besides what a road's run compares, it tells each
-contact whose Enter reached log.txt later than the rest of one character of the Morse being
-sent."""
+contact whose Enter reached log.txt after the program had begun more Morse characters than the
+messages started by the keys typed before it allow (station_peers.morse_before_lines)."""
 import shutil
 import signal
 import tempfile
@@ -41,7 +41,8 @@ def log_line(n):
 
 def cw_settings():
     """cw.txt: the messages, the keying port and speed, DTR keying."""
-    texts = chain_model.CW_MESSAGES + [str(KEYER_PORT), str(chain_model.KEYER_WPM), "^ ^", "QRZ?", "0"]
+    texts = chain_model.CW_MESSAGES + [str(KEYER_PORT), str(chain_model.KEYER_WPM), chain_model.CW_F10,
+                                       chain_model.CW_F11, "0"]
     lines = [f'"{t}"' for t in texts] + ["2", '"&H378"', "0", '"0"']
     return "".join(line + "\r\n" for line in lines)
 
@@ -138,12 +139,16 @@ def run(exe, name, replayed, seed, keep, shim=None):
             problem = (problem + "; " if problem else "") + f"the program exited with {program.proc.returncode}:\n{told}"
         if not ended:
             program.kill()
-        if peers.keyer:
-            late = morse_before_lines(program.enters, watch.seen, peers.keyer.downs())
+        if peers.keyer and peers.keyer.downs() and not peers.keyer.characters():
+            problem = (problem + "; " if problem else "") + \
+                "the keyer's log marks no Morse character begun: nothing tells when an Enter's turn came"
+        elif peers.keyer:
+            late = morse_before_lines(program.enters, watch.seen, peers.keyer.characters())
             if late:
                 told = ", ".join(f"{call} after {n}" for call, n in late.items())
                 problem = (problem + "; " if problem else "") + \
-                    f"Enter reached log.txt later than one character of the Morse being sent (elements keyed): {told}"
+                    "Enter reached log.txt after more Morse characters than the one under way and the first of " \
+                    f"each message typed ahead of it (characters begun): {told}"
         windows = program.traced()[shown_before:]
         log, kept = log_lines(work / "log.txt"), copies(home)
         if peers.radio:

@@ -3,8 +3,9 @@
 (list_windows, windows_listing.py), each typed into the real program as a road of the table is
 (chain_run.py): slowly, each key once the program is idle, and at full speed while the program
 is stopped at random; both must leave the same log.txt, QSOpref.txt, backups and windows shown,
-the program must have ended, and no contact's Enter may reach log.txt later than the rest of
-one character of the Morse being sent. The slow run must also show the windows the model
+the program must have ended, and no contact's Enter may reach log.txt after the program has
+begun another Morse character than the first of each message that a key typed before it starts.
+The slow run must also show the windows the model
 predicts, in their order, so that a chain that no longer reaches its windows fails instead of
 passing idly.
 

@@ -2,11 +2,15 @@
  * lines of a serial port: the keyer's DTR and RTS on a pty are then keyed as on a real line,
  * with the program's own Morse timing, where Linux refuses the request on a pty. Each change
  * of DTR on a pty is appended to the file that TYPED_AHEAD_KEY_LOG names, as "<ns> <0|1>"
- * (CLOCK_REALTIME), so that a test sees what was keyed and when. Other descriptors and
- * requests go to the C library as they came. */
+ * (CLOCK_REALTIME), so that a test sees what was keyed and when; so is the start of each Morse
+ * character, as "<ns> c": the Morse engine asks for real-time scheduling (SCHED_FIFO) as it
+ * begins a character, before its first element. Other descriptors and requests go to the C
+ * library as they came. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <pthread.h>
+#include <sched.h>
 #include <stdarg.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -28,13 +32,13 @@ static int IsPty(int fd) {
          major(st.st_rdev) <= 143;
 }
 
-static void Tell(int down) {
+static void Tell(const char* what) {
   const char* path = getenv("TYPED_AHEAD_KEY_LOG");
   if (path == NULL) return;
   struct timespec now;
   clock_gettime(CLOCK_REALTIME, &now);
   char line[64];
-  const int n = snprintf(line, sizeof line, "%lld %d\n", (long long)now.tv_sec * 1000000000LL + now.tv_nsec, down);
+  const int n = snprintf(line, sizeof line, "%lld %s\n", (long long)now.tv_sec * 1000000000LL + now.tv_nsec, what);
   const int fd = open(path, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
   if (fd < 0) return;
   if (write(fd, line, (size_t)n) != n) {
@@ -59,6 +63,13 @@ int ioctl(int fd, unsigned long request, ...) {
     return 0;
   }
   lines[fd] = request == TIOCMBIS ? before | *bits : request == TIOCMBIC ? before & ~*bits : *bits;
-  if ((before ^ lines[fd]) & TIOCM_DTR) Tell((lines[fd] & TIOCM_DTR) != 0);
+  if ((before ^ lines[fd]) & TIOCM_DTR) Tell((lines[fd] & TIOCM_DTR) != 0 ? "1" : "0");
   return 0;
+}
+
+int pthread_setschedparam(pthread_t thread, int policy, const struct sched_param* param) {
+  static int (*next)(pthread_t, int, const struct sched_param*);
+  if (next == NULL) next = (int (*)(pthread_t, int, const struct sched_param*))dlsym(RTLD_NEXT, "pthread_setschedparam");
+  if (policy == SCHED_FIFO) Tell("c");
+  return next(thread, policy, param);
 }

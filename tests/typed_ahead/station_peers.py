@@ -14,9 +14,25 @@ from pathlib import Path
 from x_session import BOUND, Step, read_text, until
 
 KEYER_PORT, RADIO_PORT = 1, 2
-# The most elements (dits and dahs) of one character the keyer's messages send ("?").
-CHARACTER_ELEMENTS = 6
+LOGS = "!"  # the first character of a message that logs the contact: it keys nothing
 BAND_LINE, MODE_LINE = 9, 8  # QSOpref.txt's lines (from 0) of the band and the mode
+
+
+def first_characters(message):
+    """The characters that a message keys before the sender lets the keys typed behind the key
+    that started it in: its first, unless that one logs the contact."""
+    return 0 if not message or message[0] in LOGS else 1
+
+
+class MessageKey(str):
+    """A key that starts a message of the keyer (a function key in CW, a character typed in
+    keyboard CW while nothing is sent): its handler keys `characters` of the message (its first)
+    before it lets the keys typed behind it in."""
+
+    def __new__(cls, key, characters):
+        made = super().__new__(cls, key)
+        made.characters = characters
+        return made
 
 
 def open_pty():
@@ -84,14 +100,23 @@ class Keyer:
         self.master, self.path = open_pty()
         self.log = Path(scratch) / "keyed.txt"
 
-    def downs(self):
-        """The times (ns, the real-time clock) at which the key went down."""
+    def marks(self, mark):
+        """The times (ns, the real-time clock) of the log's lines that say `mark`."""
         times = []
         for line in read_text(self.log).splitlines():
             parts = line.split()
-            if len(parts) == 2 and parts[1] == "1" and parts[0].isdigit():
+            if len(parts) == 2 and parts[1] == mark and parts[0].isdigit():
                 times.append(int(parts[0]))
         return times
+
+    def downs(self):
+        """The times at which the key went down."""
+        return self.marks("1")
+
+    def characters(self):
+        """The times at which the program began to key a Morse character, before its first
+        element."""
+        return self.marks("c")
 
     def close(self):
         os.close(self.master)
@@ -152,7 +177,9 @@ class RadioMove(Step):
 
 class TimedEnter(Step):
     """Enter on a contact whose call is `call`, struck on its own and its time noted, so that the
-    run can tell how much Morse was keyed before its line reached log.txt."""
+    run can tell how much Morse was keyed before its line reached log.txt; noted with it, the
+    characters keyed by the messages that keys typed before it, and perhaps not yet taken by the
+    program, start (the program's `message_keys_ahead`)."""
 
     def __init__(self, call):
         self.call = call
@@ -163,7 +190,7 @@ class TimedEnter(Step):
     def take(self, program):
         program.display.xdotool("key", "Return")
         program.keys_sent += 1
-        program.enters[self.call] = time.time_ns()
+        program.enters[self.call] = (time.time_ns(), sum(program.message_keys_ahead))
         return None
 
 
@@ -179,14 +206,19 @@ class DisplayGone(Step):
         return None
 
 
-def morse_before_lines(enters, seen, downs):
-    """For each timed Enter whose line reached log.txt: how many elements of Morse were keyed
-    between its stroke and its line, when that is more than the rest of one character."""
+def morse_before_lines(enters, seen, characters):
+    """For each timed Enter whose line reached log.txt: how many Morse characters the program
+    began to key between its stroke and its line (`characters`, their times), when that is more
+    than the messages started by keys typed before it allow (as `enters` notes them with the
+    stroke's time). The character under way at the stroke is finished first; a key typed before
+    the Enter that starts a message is struck between two characters and keys the message's
+    first character before the keys behind it come in; nothing else is keyed before the Enter's
+    turn."""
     late = {}
-    for call, struck in enters.items():
+    for call, (struck, ahead) in enters.items():
         if call not in seen:
             continue
-        keyed = sum(1 for t in downs if struck < t < seen[call])
-        if keyed > CHARACTER_ELEMENTS:
-            late[call] = keyed
+        begun = sum(1 for t in characters if struck < t < seen[call])
+        if begun > ahead:
+            late[call] = begun
     return late

@@ -113,6 +113,10 @@ class Program:
         with open(self.err, "wb") as err:
             self.proc = subprocess.Popen([exe], cwd=work, env=env, stdin=subprocess.DEVNULL, stdout=err, stderr=err)
         self.keys_sent = 0
+        # The characters keyed by the messages that the keys sent since the program was last seen
+        # to have taken every key start (each a MessageKey of station_peers.py) before the keys
+        # behind them come in.
+        self.message_keys_ahead = []
 
     def running(self):
         return self.proc.poll() is None
@@ -143,8 +147,11 @@ class Program:
         """The program has received `keys` key presses in all, none waits in its queues, and
         the keyboard is where the program has its focus (by its report `s`, else as it is now)."""
         s = s if s is not None else self.state()
-        return s.get("keys", "").isdigit() and int(s["keys"]) >= keys and s.get("waiting") == "0" \
+        idle = s.get("keys", "").isdigit() and int(s["keys"]) >= keys and s.get("waiting") == "0" \
             and s.get("settled") == "1"
+        if idle and keys >= self.keys_sent:
+            self.message_keys_ahead = []  # taken: none of them is ahead of a key typed from now on
+        return idle
 
     def type_slowly(self, chords):
         """Each key (or step) once the program is idle after the one before; the problem when
@@ -160,6 +167,8 @@ class Program:
             else:
                 self.display.xdotool("key", "--clearmodifiers", chord)
                 self.keys_sent += presses(chord)
+                if hasattr(chord, "characters"):
+                    self.message_keys_ahead.append(chord.characters)
             if not self.wait_idle():
                 if not self.running():
                     continue
@@ -192,6 +201,8 @@ class Program:
             for chord in chords + [None]:
                 if isinstance(chord, str):
                     run.append(chord)
+                    if hasattr(chord, "characters"):
+                        self.message_keys_ahead.append(chord.characters)
                     continue
                 if run:
                     self.display.xdotool("key", "--delay", delay, *run)
