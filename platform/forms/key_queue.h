@@ -71,6 +71,9 @@ class KeyQueue {
   bool WouldWait(const Form& form) const { return MustWait(form); }
   std::size_t Waiting(const Form& form) const;
   bool AnyWaiting() const { return !waiting_.empty(); }
+  // Every key that waits: those of each window, and those for the window that takes the
+  // keyboard next (their window went, or none had the keyboard as they came).
+  std::size_t WaitingInAll() const { return waiting_.size(); }
   // The window of the key typed last among those that wait (null: its window went).
   Form* LastWaitingForm() const { return waiting_.empty() ? nullptr : waiting_.back().form; }
   // The key whose handlers run now (the innermost one), or null between keys.

@@ -1,9 +1,11 @@
 // The Qt view on the offscreen platform: what the operator types and clicks reaches the
 // model's handlers, and the widgets show what the model then holds.
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <vector>
 
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -33,9 +35,11 @@
 #include "platform/io/clock.h"
 #include "platform/io/environment.h"
 #include "platform/io/settings_store.h"
+#include "platform/qt/idle_report.h"
 #include "platform/qt/runtime.h"
 #include "platform/qt/view.h"
 #include "platform/vb/constants.h"
+#include "tests/support/files.h"
 #include "tests/support/temp_dir.h"
 
 namespace ks {
@@ -536,6 +540,23 @@ TEST(QtKeysAhead, KeysStruckBeforeAnyWindowIsUpAnswerTheBoxesAskedBeforeIt) {
   EXPECT_EQ(open_log, vb::vbNo);
   EXPECT_EQ(typed, "yes");
   EXPECT_FALSE(runtime.app().Keys().AnyWaiting());
+}
+
+// The idle report tells a typist that keys still wait while any do, those that wait for the
+// window to come included: read as "every key taken", it has the typist go on, or end the
+// program, before they come in (the main window's keys typed during the start-up's boxes).
+TEST(QtIdleReport, CountsTheKeysThatWaitForTheWindowToCome) {
+  testing::TempDir settings;
+  qt::QtRuntime runtime(std::make_unique<io::VirtualClock>(), std::make_unique<io::MapEnvironment>(),
+                        std::make_unique<io::IniSettingsStore>(settings.path()));
+  const std::filesystem::path file = settings.path() / "idle.txt";
+  const qt::IdleReport report(runtime.app(), runtime.view(), file.string());
+  StrikeWithNoWindowUp(Qt::Key_W, "w");
+  StrikeWithNoWindowUp(Qt::Key_1, "1");
+  QWindowSystemInterface::flushWindowSystemEvents();
+  ASSERT_EQ(runtime.app().Keys().WaitingInAll(), 2U);
+  emit QAbstractEventDispatcher::instance()->aboutToBlock();
+  EXPECT_NE(testing::ReadBytes(file).find("\nwaiting 2\n"), std::string::npos) << testing::ReadBytes(file);
 }
 
 // A window shown modally whose timer ends the program: the end leaves the nested loop and
