@@ -16,6 +16,7 @@ Application::Application(Platform platform) : platform_(std::move(platform)) {
     if (active_form_ != nullptr && active_form_->Visible()) return active_form_;
     return view_ != nullptr ? view_->KeyboardFormWhenNoneIsActive() : nullptr;
   });
+  keys_.SetKeyboardElsewhere([this] { return view_ != nullptr && view_->KeyboardIsAtADialog(); });
 }
 
 Application::~Application() {
@@ -198,7 +199,7 @@ void Application::SendTab() {
     if (Form* f = active_form_) f->TabBy(false);
   };
   if (active_form_ == nullptr) return Loop().Post(tab);
-  keys_.Send({active_form_, kTab, kTab, 0, tab, true, nullptr});
+  keys_.Send({active_form_, kTab, kTab, 0, tab, true, nullptr, nullptr});
 }
 
 }  // namespace ks::forms

@@ -125,8 +125,11 @@ class Form {
   // typed while the window holds its keys waits its turn (key_queue.h).
   void TypeKey(int key_code, int key_ascii, int shift = 0);
   // A key the operator typed, as a view takes it: `strike` does the key (KeyStroke and what
-  // the view's widget adds), now or when the key's turn comes.
-  void TakeKey(int key_code, int key_ascii, int shift, std::function<void(Form&)> strike_on);
+  // the view's widget adds), now or when the key's turn comes; `strike_elsewhere` types it into
+  // a message or input box that has the keyboard at its turn, should the window go meanwhile
+  // and no form have the keyboard then (key_queue.h).
+  void TakeKey(int key_code, int key_ascii, int shift, std::function<void(Form&)> strike_on,
+               std::function<void()> strike_elsewhere = nullptr);
   // One keystroke now, in the toolkit's order, on the control that has the focus.
   void KeyStroke(int key_code, int key_ascii, int shift);
   // While the hold lives, the keys typed into this window wait.

@@ -73,10 +73,11 @@ void Form::TypeKey(int key_code, int key_ascii, int shift) {
   TakeKey(key_code, key_ascii, shift, [key_code, key_ascii, shift](Form& on) { on.KeyStroke(key_code, key_ascii, shift); });
 }
 
-void Form::TakeKey(int key_code, int key_ascii, int shift, std::function<void(Form&)> strike_on) {
+void Form::TakeKey(int key_code, int key_ascii, int shift, std::function<void(Form&)> strike_on,
+                   std::function<void()> strike_elsewhere) {
   app_.Dispatch([&] {
     auto strike = [this, strike_on] { strike_on(*this); };
-    app_.Keys().Take({this, key_code, key_ascii, shift, strike, false, std::move(strike_on)});
+    app_.Keys().Take({this, key_code, key_ascii, shift, strike, false, std::move(strike_on), std::move(strike_elsewhere)});
   });
 }
 

@@ -72,8 +72,8 @@ void KeyQueue::Strike(Key& key) {
 bool KeyQueue::Deliverable(const Key& key) const {
   if (all_held_ > 0) return false;
   if (key.form == nullptr) {
-    const Form* to = KeyboardForm();
-    return to != nullptr && !Held(*to);
+    if (const Form* to = KeyboardForm()) return !Held(*to);
+    return key.strike_elsewhere && KeyboardElsewhere();
   }
   return key.sent || !Held(*key.form);
 }
@@ -177,9 +177,14 @@ void KeyQueue::StrikeNext() {
   if (key.form == nullptr) {
     // Its window went while it waited: it is typed where the keyboard is now.
     Form* to = KeyboardForm();
-    if (to == nullptr) return;
-    key.form = to;
-    key.strike = [&key, to] { key.strike_on(*to); };
+    if (to != nullptr) {
+      key.form = to;
+      key.strike = [&key, to] { key.strike_on(*to); };
+    } else if (key.strike_elsewhere && KeyboardElsewhere()) {
+      key.strike = key.strike_elsewhere;
+    } else {
+      return;
+    }
   }
   Strike(key);
 }

@@ -47,6 +47,10 @@ class KeyQueue {
     // What the key does struck on another window: a key whose window went while it waited is
     // struck on the window that has the keyboard at its turn. Without it, such a key is lost.
     std::function<void(Form&)> strike_on;
+    // What a key whose window went (or that came while none had the keyboard) does when its
+    // turn comes while a window that is no form has the keyboard (a message or input box asked
+    // while no form is active): it is typed there. Without it, such a key waits for a form.
+    std::function<void()> strike_elsewhere;
   };
 
   explicit KeyQueue(Application& app) : app_(app) {}
@@ -67,6 +71,9 @@ class KeyQueue {
   bool WouldWait(const Form& form) const { return MustWait(form); }
   std::size_t Waiting(const Form& form) const;
   bool AnyWaiting() const { return !waiting_.empty(); }
+  // Every key that waits: those of each window, and those for the window that takes the
+  // keyboard next (their window went, or none had the keyboard as they came).
+  std::size_t WaitingInAll() const { return waiting_.size(); }
   // The window of the key typed last among those that wait (null: its window went).
   Form* LastWaitingForm() const { return waiting_.empty() ? nullptr : waiting_.back().form; }
   // The key whose handlers run now (the innermost one), or null between keys.
@@ -84,9 +91,17 @@ class KeyQueue {
   void Forget(const Form& form);
   // Where a key whose window went is struck (the active window); null: it waits for one.
   void SetKeyboardForm(std::function<Form*()> keyboard_form) { keyboard_form_ = std::move(keyboard_form); }
+  // Whether a window that is no form (a message or input box) has the keyboard while no form
+  // does: the keys whose window went are typed there (their strike_elsewhere).
+  void SetKeyboardElsewhere(std::function<bool()> elsewhere) { keyboard_elsewhere_ = std::move(elsewhere); }
   // A handler lets events run (DoEvents): the waiting keys of windows not held come in then,
   // as keys typed at that moment would (Esc stopping the Morse that an earlier key started).
   void LetWaitingKeysIn() { ScheduleIfDeliverable(); }
+  // A window that is no form has taken the keyboard (a message or input box is up): while no
+  // form has the keyboard, the keys that wait for the window to come are typed there.
+  void LetKeysInElsewhere() {
+    if (KeyboardForm() == nullptr) ScheduleIfDeliverable();
+  }
   // Whether a waiting key's turn is posted and has not come yet.
   bool TurnPosted() const { return scheduled_; }
   // How many turns have come so far: a count that grows with each.
@@ -97,6 +112,7 @@ class KeyQueue {
   void Hold(Form* form);
   void Release(Form* form);
   Form* KeyboardForm() const { return keyboard_form_ ? keyboard_form_() : nullptr; }
+  bool KeyboardElsewhere() const { return keyboard_elsewhere_ && keyboard_elsewhere_(); }
   bool MustWait(const Form& form) const;
   bool Deliverable(const Key& key) const;
   void ScheduleIfDeliverable();
@@ -109,6 +125,7 @@ class KeyQueue {
   std::vector<const Key*> striking_;  // the keys being struck, innermost last
   int all_held_ = 0;                   // holds of every window's keys
   std::function<Form*()> keyboard_form_;
+  std::function<bool()> keyboard_elsewhere_;
   bool scheduled_ = false;
   std::size_t turns_ = 0;
 };

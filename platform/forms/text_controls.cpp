@@ -66,7 +66,7 @@ void TextBox::TypePasted(const std::string& text, bool ahead) {
   keys.reserve(pasted.keys.size());
   for (const TypedKey& k : pasted.keys)
     keys.push_back({&form, k.key_code, k.key_ascii, k.shift, [&form, k] { form.KeyStroke(k.key_code, k.key_ascii, k.shift); },
-                    false, [k](Form& on) { on.KeyStroke(k.key_code, k.key_ascii, k.shift); }});
+                    false, [k](Form& on) { on.KeyStroke(k.key_code, k.key_ascii, k.shift); }, nullptr});
   form.App().Keys().TakeAll(std::move(keys), ahead);
 }
 

@@ -24,6 +24,9 @@ class View {
   // The window that has the keyboard when no window is active (the active one has just gone
   // and the window system has not yet activated another); null: none.
   virtual Form* KeyboardFormWhenNoneIsActive() { return nullptr; }
+  // Whether a window that is no form (a message or input box) has the keyboard while no form
+  // is active.
+  virtual bool KeyboardIsAtADialog() { return false; }
 };
 
 }  // namespace ks::forms

@@ -96,6 +96,12 @@ int QtEventLoop::ExecDialog(QDialog& dialog) {
     CloseDroppedLists();
   });
   dialogs_.push_back(&dialog);
+  // Keys struck while no window had the keyboard (the box that asked before this one went, the
+  // first window is not shown yet) wait for the window that takes it: this dialog, once it is up,
+  // when no form has the keyboard.
+  QTimer::singleShot(0, &dialog, [this] {
+    if (app_ != nullptr) app_->Keys().LetKeysInElsewhere();
+  });
   const int result = dialog.exec();
   std::erase(dialogs_, &dialog);
   disconnect(closed);

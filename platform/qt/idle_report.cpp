@@ -42,8 +42,7 @@ bool IdleReport::nativeEventFilter(const QByteArray& type, void* message, qintpt
 }
 
 std::string IdleReport::Text() const {
-  std::size_t waiting = 0;
-  for (const forms::Form* form : app_.LoadedForms()) waiting += app_.Keys().Waiting(*form);
+  const std::size_t waiting = app_.Keys().WaitingInAll();
   forms::Form* active = app_.ActiveForm();
   const forms::Control* control = active != nullptr ? active->ActiveControl() : nullptr;
   // Where the keyboard belongs: an open menu holds it; else the modal window on top, else the

@@ -1,10 +1,11 @@
 #pragma once
 // For the tests that type into the real program: each time the program is about to wait for
 // the window system, it writes to a file how many keys it has received from the window system
-// (presses), how many typed keys still wait in its key queue, and whether the window that should
-// have the keyboard (the modal window on top, else the active form's window, or an open menu)
-// has it. A typist that waits for "every key taken, none waiting, keyboard where it belongs"
-// after each key types as slowly as a careful operator, whatever the machine's load.
+// (presses), how many typed keys still wait in its key queue (those for a window to come too),
+// and whether the window that should have the keyboard (the modal window on top, else the active
+// form's window, or an open menu) has it. A typist that waits for "every key taken, none
+// waiting, keyboard where it belongs" after each key types as slowly as a careful operator,
+// whatever the machine's load.
 //
 // The file is written whole (to a temporary name, then renamed) and only when its text changes:
 //   keys <presses>\nwaiting <keys>\nsettled <0|1>\nwindow <name of the active form>\n

@@ -98,11 +98,20 @@ bool InputFilter::Take(forms::Form* form, QKeyEvent& key) {
   const Keystroke k = KeystrokeOf(key);
   if (k.key_code == 0 && k.key_ascii == 0) return false;
   std::shared_ptr<QKeyEvent> copy(key.clone());
+  // Should its window go while it waits and no form have the keyboard at its turn, a message or
+  // input box that has it then (asked before the first window is shown) takes it, as typed there.
+  auto strike_elsewhere = [this, copy] {
+    QWidget* to = router_.KeyboardWindow();
+    if (to != nullptr && to->windowHandle() != nullptr) SendKeyTo(to->windowHandle(), *copy);
+  };
   if (const char letter = AccessLetterOf(key); form != nullptr && HasAccessKey(*form, letter)) {
     Run([&] {
-      form->TakeKey(k.key_code, 0, k.shift, [this, letter, copy](forms::Form& on) {
-        if (!ToWhereItIsTyped(on, *copy)) router_.AccessKeyBy(on, letter);
-      });
+      form->TakeKey(
+          k.key_code, 0, k.shift,
+          [this, letter, copy](forms::Form& on) {
+            if (!ToWhereItIsTyped(on, *copy)) router_.AccessKeyBy(on, letter);
+          },
+          strike_elsewhere);
     });
     return true;
   }
@@ -114,8 +123,8 @@ bool InputFilter::Take(forms::Form* form, QKeyEvent& key) {
     else if (!ToWhereItIsTyped(on, *copy)) router_.AccessKeyBy(on, letter);
   };
   Run([&] {
-    if (form != nullptr) form->TakeKey(k.key_code, k.key_ascii, k.shift, strike_on);
-    else router_.TakeKeyForWindowToCome(k.key_code, k.key_ascii, k.shift, strike_on);
+    if (form != nullptr) form->TakeKey(k.key_code, k.key_ascii, k.shift, strike_on, strike_elsewhere);
+    else router_.TakeKeyForWindowToCome(k.key_code, k.key_ascii, k.shift, strike_on, strike_elsewhere);
   });
   return true;
 }

@@ -53,9 +53,10 @@ class InputRouter {
   // The window that has the program's keyboard (the view's, view.h); null when none does.
   virtual QWidget* KeyboardWindow() = 0;
   // Queues a key that came while no window of the program had the keyboard, for the window
-  // that takes the keyboard next.
-  virtual void TakeKeyForWindowToCome(int key_code, int key_ascii, int shift,
-                                      std::function<void(forms::Form&)> strike_on) = 0;
+  // that takes the keyboard next: a form (`strike_on`), or a message or input box shown while
+  // no form has the keyboard (`strike_elsewhere`).
+  virtual void TakeKeyForWindowToCome(int key_code, int key_ascii, int shift, std::function<void(forms::Form&)> strike_on,
+                                      std::function<void()> strike_elsewhere) = 0;
   // Runs `action` as an event of its own once the event under way is over, with the modal
   // windows and DoEvents inside it.
   virtual void AfterEvent(std::function<void()> action) = 0;

@@ -412,7 +412,7 @@ bool QtView::CloseBy(forms::Form& form) {
       if (!self.isNull() && !window.isNull() && window->isVisible() && self->IsWindowOf(target, window.data()))
         target->CloseBy();
     };
-    Run([&] { app_.Keys().Take({behind, 0, 0, 0, std::move(close), false, nullptr}); });
+    Run([&] { app_.Keys().Take({behind, 0, 0, 0, std::move(close), false, nullptr, nullptr}); });
     return false;
   }
   bool closed = false;

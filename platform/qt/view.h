@@ -66,6 +66,7 @@ class QtView final : public QObject,
   void FocusChanged(forms::Form& form, forms::Control* control) override;
   void PaintNow() override;
   forms::Form* KeyboardFormWhenNoneIsActive() override;
+  bool KeyboardIsAtADialog() override;
 
   // The widget that shows a control, the window of a form (null when there is none).
   QWidget* WidgetOf(const forms::Control& control) const;
@@ -114,8 +115,8 @@ class QtView final : public QObject,
   bool IsGoing(const QWidget* window) const;
   void NoteWhereKeyboardGoes(const forms::Form& going);
   void ActivateWhereKeyboardWent();
-  void TakeKeyForWindowToCome(int key_code, int key_ascii, int shift,
-                              std::function<void(forms::Form&)> strike_on) override;
+  void TakeKeyForWindowToCome(int key_code, int key_ascii, int shift, std::function<void(forms::Form&)> strike_on,
+                              std::function<void()> strike_elsewhere) override;
   void AfterEvent(std::function<void()> action) override;
   QtEventLoop& Loop() override { return loop_; }
   // WindowEvents

@@ -108,6 +108,11 @@ forms::Form* QtView::KeyboardFormWhenNoneIsActive() {
   return window != nullptr ? &window->form() : nullptr;
 }
 
+bool QtView::KeyboardIsAtADialog() {
+  QWidget* window = KeyboardWindow();
+  return window != nullptr && dynamic_cast<FormWindow*>(window) == nullptr;
+}
+
 // The window whose queue a key or a click joins while keys wait: the window of the last of them
 // (or the window that has the keyboard, when that one went).
 forms::Form* QtView::LastWaitingForm() {
@@ -120,10 +125,13 @@ forms::Form* QtView::LastWaitingForm() {
 }
 
 // A key press while typed keys wait in the key queue joins them, and goes from there at its
-// turn to where it is typed then.
+// turn to where it is typed then; while no form has the keyboard (a message or input box is up
+// before the first window is shown), as a key for the window that takes the keyboard.
 bool QtView::TakeKeyBehindWaiting(QKeyEvent& key) {
+  if (!app_.Keys().AnyWaiting()) return false;
   forms::Form* form = LastWaitingForm();
-  FormWindow* window = form != nullptr ? WindowOf(*form) : nullptr;
+  if (form == nullptr) return filter_->TakeForWindowToCome(key);
+  FormWindow* window = WindowOf(*form);
   return window != nullptr && filter_->eventFilter(window, &key);
 }
 
@@ -153,13 +161,13 @@ bool QtView::TakeMouseBehindWaiting(QWindow* window, bool follows, std::function
   else if (forms::Form* behind = QueueBehindKeysFor(*form)) form = behind;
   else if (!follows) return false;
   if (form == nullptr) return false;
-  Run([&] { app_.Keys().Take({form, 0, 0, 0, std::move(deliver), false, nullptr}); });
+  Run([&] { app_.Keys().Take({form, 0, 0, 0, std::move(deliver), false, nullptr, nullptr}); });
   return true;
 }
 
-void QtView::TakeKeyForWindowToCome(int key_code, int key_ascii, int shift,
-                                    std::function<void(forms::Form&)> strike_on) {
-  app_.Keys().Take({nullptr, key_code, key_ascii, shift, nullptr, false, std::move(strike_on)});
+void QtView::TakeKeyForWindowToCome(int key_code, int key_ascii, int shift, std::function<void(forms::Form&)> strike_on,
+                                    std::function<void()> strike_elsewhere) {
+  app_.Keys().Take({nullptr, key_code, key_ascii, shift, nullptr, false, std::move(strike_on), std::move(strike_elsewhere)});
 }
 
 }  // namespace ks::qt

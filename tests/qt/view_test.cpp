@@ -1,14 +1,17 @@
 // The Qt view on the offscreen platform: what the operator types and clicks reaches the
 // model's handlers, and the widgets show what the model then holds.
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <vector>
 
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +22,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QTest>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <array>
 #include <QTreeWidget>
@@ -31,9 +35,11 @@
 #include "platform/io/clock.h"
 #include "platform/io/environment.h"
 #include "platform/io/settings_store.h"
+#include "platform/qt/idle_report.h"
 #include "platform/qt/runtime.h"
 #include "platform/qt/view.h"
 #include "platform/vb/constants.h"
+#include "tests/support/files.h"
 #include "tests/support/temp_dir.h"
 
 namespace ks {
@@ -489,6 +495,68 @@ TEST_F(QtView, CharactersWindows1252CannotHoldAreRefusedTypedOrPasted) {
   TypeWaitingKeys();
   EXPECT_EQ(form().txtCall.Text(), "SP5\xDC");
   EXPECT_EQ(call->text(), QString::fromUtf8("SP5\xC3\x9C"));
+}
+
+// A key as the keyboard sends it while no window of the program has the keyboard (the window
+// system addresses it to a window gone since); delivered in the program's next turn.
+void StrikeWithNoWindowUp(int key, const QString& text) {
+  using System = QWindowSystemInterface;
+  System::handleKeyEvent<System::AsynchronousDelivery>(nullptr, QEvent::KeyPress, key, Qt::NoModifier, text);
+  System::handleKeyEvent<System::AsynchronousDelivery>(nullptr, QEvent::KeyRelease, key, Qt::NoModifier, text);
+}
+
+// The first window's load asks before the window is shown ("Open existing log?"), and its No
+// asks for a typed answer in a second box: the keys struck while neither box nor any window is
+// up wait for the window that takes the keyboard next, and each box takes its own in their
+// order, ahead of the keys struck while it is up.
+TEST(QtKeysAhead, KeysStruckBeforeAnyWindowIsUpAnswerTheBoxesAskedBeforeIt) {
+  testing::TempDir settings;
+  qt::QtRuntime runtime(std::make_unique<io::VirtualClock>(), std::make_unique<io::MapEnvironment>(),
+                        std::make_unique<io::IniSettingsStore>(settings.path()));
+  StrikeWithNoWindowUp(Qt::Key_Escape, "\x1b");  // No to the first box
+  StrikeWithNoWindowUp(Qt::Key_Y, "y");
+  StrikeWithNoWindowUp(Qt::Key_E, "e");
+  QWindowSystemInterface::flushWindowSystemEvents();
+  ASSERT_TRUE(runtime.app().Keys().AnyWaiting());
+  // The rest of the answer is struck as the second box comes up. A box whose keys never come
+  // is closed after a bounded number of turns of its loop, so that the test fails, not hangs.
+  bool rest_struck = false;
+  int turns = 0;
+  QTimer guard;
+  QObject::connect(&guard, &QTimer::timeout, [&] {
+    QWidget* box = QApplication::activeModalWidget();
+    if (box == nullptr) return;
+    if (qobject_cast<QInputDialog*>(box) != nullptr && !rest_struck) {
+      rest_struck = true;
+      StrikeWithNoWindowUp(Qt::Key_S, "s");
+      StrikeWithNoWindowUp(Qt::Key_Return, "\r");
+    }
+    if (++turns > 2000) box->close();
+  });
+  guard.start(0);
+  const int open_log = runtime.app().MsgBox("Continue?", vb::vbYesNo + vb::vbQuestion, "Open existing log?");
+  const std::string typed = runtime.app().InputBox("Type YES", "WARNING");
+  guard.stop();
+  EXPECT_EQ(open_log, vb::vbNo);
+  EXPECT_EQ(typed, "yes");
+  EXPECT_FALSE(runtime.app().Keys().AnyWaiting());
+}
+
+// The idle report tells a typist that keys still wait while any do, those that wait for the
+// window to come included: read as "every key taken", it has the typist go on, or end the
+// program, before they come in (the main window's keys typed during the start-up's boxes).
+TEST(QtIdleReport, CountsTheKeysThatWaitForTheWindowToCome) {
+  testing::TempDir settings;
+  qt::QtRuntime runtime(std::make_unique<io::VirtualClock>(), std::make_unique<io::MapEnvironment>(),
+                        std::make_unique<io::IniSettingsStore>(settings.path()));
+  const std::filesystem::path file = settings.path() / "idle.txt";
+  const qt::IdleReport report(runtime.app(), runtime.view(), file.string());
+  StrikeWithNoWindowUp(Qt::Key_W, "w");
+  StrikeWithNoWindowUp(Qt::Key_1, "1");
+  QWindowSystemInterface::flushWindowSystemEvents();
+  ASSERT_EQ(runtime.app().Keys().WaitingInAll(), 2U);
+  emit QAbstractEventDispatcher::instance()->aboutToBlock();
+  EXPECT_NE(testing::ReadBytes(file).find("\nwaiting 2\n"), std::string::npos) << testing::ReadBytes(file);
 }
 
 // A window shown modally whose timer ends the program: the end leaves the nested loop and

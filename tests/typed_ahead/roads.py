@@ -230,6 +230,17 @@ def from_start_road(name, w):
     return Road(name, w, keys, shows=["MsgBox Open existing log?", MAIN[w]], from_start=True)
 
 
+def from_start_new_log_road(no, answer):
+    """From the first start-up window: Enter (Done), No to "Open existing log?" (by `no`), the new
+    log's typed question answered by `answer` (the box comes up as the first one goes, before the
+    main window is shown), then two contacts and File > Exit, typed without a pause."""
+    def make(name, w):
+        keys = ["Return"] + no + answer + contacts(w, 1, 2) + EXIT_BY_ACCESS_KEYS
+        return Road(name, w, keys, shows=["MsgBox Open existing log?", "InputBox WARNING", MAIN[w]],
+                    from_start=True)
+    return make
+
+
 def _damaged_line(home, work):
     """A line of two values, added at the end of log.txt by another program."""
     with open(work / "log.txt", "ab") as log:
@@ -378,6 +389,9 @@ ROADS = [
     *both("cw_window_by_keys", tools_by_their_keys_road([CW_WINDOW])),
     tools_by_their_keys_road([DX_SPOTTING_SETUP, RIG_INTERFACE])("spotting_and_rig_by_keys_out", "out"),
     *both("from_start", from_start_road),
+    *both("from_start_no_yes", from_start_new_log_road(["Tab", "space"], typed("yes|"))),
+    *both("from_start_no_no", from_start_new_log_road(["Escape"], typed("no|"))),
+    *both("from_start_no_esc", from_start_new_log_road(["Tab", "space"], ["Escape"])),
     # Faults that drawn chains found.
     *both("editor_done_then_close_box", editor_done_then_close_box),
     *both("click_row_then_delete", click_row_then_delete),
