@@ -19,6 +19,8 @@ bool WithCtrlOrAlt(const KeyQueue::Key& key) { return (key.shift & (kCtrlMask | 
 
 bool EndsLine(const KeyQueue::Key& key) { return !WithCtrlOrAlt(key) && key.key_ascii == kEnter; }
 
+bool IsEvent(const KeyQueue::Key& entry) { return entry.event_source != nullptr; }
+
 // A character (Space included), Tab or Backspace: a key that goes on typing a line.
 bool TypesIntoLine(const KeyQueue::Key& key) {
   if (WithCtrlOrAlt(key)) return false;
@@ -54,6 +56,30 @@ void KeyQueue::Release(Form* form) {
   ScheduleIfDeliverable();
 }
 
+// No key is held, and no key struck is on its way to another window (app_.AfterEventsPending).
+bool KeyQueue::EventMayGo() const { return all_held_ == 0 && holds_.empty() && !app_.AfterEventsPending(); }
+
+void KeyQueue::AfterWaitingKeys(const void* source, std::function<void()> event) {
+  if (waiting_.empty() && EventMayGo()) {
+    event();
+    return;
+  }
+  if (!waiting_.empty() && waiting_.back().event_source == source) {
+    waiting_.back().strike = std::move(event);
+    return;
+  }
+  Key entry;
+  entry.strike = std::move(event);
+  entry.event_source = source;
+  waiting_.push_back(std::move(entry));
+  ScheduleIfDeliverable();
+}
+
+Form* KeyQueue::LastWaitingForm() const {
+  const auto last = std::find_if(waiting_.rbegin(), waiting_.rend(), [](const Key& k) { return !IsEvent(k); });
+  return last == waiting_.rend() ? nullptr : last->form;
+}
+
 bool KeyQueue::Held(const Form& form) const { return all_held_ > 0 || holds_.count(&form) != 0; }
 
 std::size_t KeyQueue::Waiting(const Form& form) const {
@@ -78,26 +104,38 @@ bool KeyQueue::Deliverable(const Key& key) const {
   return key.sent || !Held(*key.form);
 }
 
-// Keys whose window went wait ahead of every key typed after them.
+// Keys whose window went, and the program's events, wait ahead of every key typed after them.
 bool KeyQueue::MustWait(const Form& form) const {
   return Held(form) || std::any_of(waiting_.begin(), waiting_.end(), [&](const Key& k) { return k.form == &form || k.form == nullptr; });
 }
 
 void KeyQueue::Take(Key key) {
+  const bool handed_on = std::exchange(handing_on_, false);
   // A key that comes while no window has the keyboard waits for the one that takes it.
   if (key.form == nullptr && !key.strike_on) return;
   if (key.form != nullptr && !MustWait(*key.form)) {
     Strike(key);
     return;
   }
-  waiting_.push_back(std::move(key));
+  // A key handed on stands for one typed before the events that wait.
+  const auto at = handed_on ? std::find_if(waiting_.begin(), waiting_.end(), IsEvent) : waiting_.end();
+  waiting_.insert(at, std::move(key));
   ScheduleIfDeliverable();
+}
+
+void KeyQueue::HandOn(const std::function<void()>& hand_on) {
+  handing_on_ = true;
+  struct Done {
+    bool& handing_on;
+    ~Done() { handing_on = false; }
+  } done{handing_on_};
+  hand_on();
 }
 
 void KeyQueue::TakeAll(std::vector<Key> keys, bool ahead) {
   if (keys.empty() || keys.front().form == nullptr) return;
   const Form* form = keys.front().form;
-  const auto at = ahead ? std::find_if(waiting_.begin(), waiting_.end(), [&](const Key& k) { return k.form == form; })
+  const auto at = ahead ? std::find_if(waiting_.begin(), waiting_.end(), [&](const Key& k) { return k.form == form || IsEvent(k); })
                         : waiting_.end();
   waiting_.insert(at, std::make_move_iterator(keys.begin()), std::make_move_iterator(keys.end()));
   ScheduleIfDeliverable();
@@ -155,10 +193,19 @@ void KeyQueue::Forget(const Form& form) {
 
 void KeyQueue::ScheduleIfDeliverable() {
   if (scheduled_) return;
-  const bool deliverable = std::any_of(waiting_.begin(), waiting_.end(), [&](const Key& k) { return Deliverable(k); });
-  if (!deliverable) return;
+  if (NextTurn() == waiting_.end()) return;
   scheduled_ = true;
   app_.Loop().Post([this] { StrikeNext(); });
+}
+
+// The first entry that may go now. Nothing typed after an event of the program overtakes it,
+// and it goes once nothing before it waits (nor is on its way) and no key is held.
+std::deque<KeyQueue::Key>::iterator KeyQueue::NextTurn() {
+  for (auto it = waiting_.begin(); it != waiting_.end(); ++it) {
+    if (IsEvent(*it)) return it == waiting_.begin() && EventMayGo() ? it : waiting_.end();
+    if (Deliverable(*it)) return it;
+  }
+  return waiting_.end();
 }
 
 // One key per event: a key that holds its window (Enter logging the line) keeps the rest
@@ -166,7 +213,7 @@ void KeyQueue::ScheduleIfDeliverable() {
 void KeyQueue::StrikeNext() {
   scheduled_ = false;
   ++turns_;
-  auto next = std::find_if(waiting_.begin(), waiting_.end(), [&](const Key& k) { return Deliverable(k); });
+  auto next = NextTurn();
   if (next == waiting_.end()) return;
   Key key = std::move(*next);
   waiting_.erase(next);
@@ -174,6 +221,10 @@ void KeyQueue::StrikeNext() {
     KeyQueue& queue;
     ~Then() { queue.ScheduleIfDeliverable(); }
   } then{*this};
+  if (IsEvent(key)) {
+    key.strike();
+    return;
+  }
   if (key.form == nullptr) {
     // Its window went while it waited: it is typed where the keyboard is now.
     Form* to = KeyboardForm();

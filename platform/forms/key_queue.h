@@ -47,6 +47,9 @@ class KeyQueue {
     // What the key does struck on another window: a key whose window went while it waited is
     // struck on the window that has the keyboard at its turn. Without it, such a key is lost.
     std::function<void(Form&)> strike_on;
+    // Not null: no key but an event of the program from this source (AfterWaitingKeys), which
+    // `strike` runs at its turn.
+    const void* event_source = nullptr;
   };
 
   explicit KeyQueue(Application& app) : app_(app) {}
@@ -62,13 +65,23 @@ class KeyQueue {
   // ahead of the keys typed after (its window's, and those whose window went), which wait for
   // it, and whatever holds its window.
   void Send(Key key);
+  // The program's own event that changes what the keys see (a radio reading taken): runs now
+  // when no key waits and nothing holds keys, else at its turn, once the keys queued before it
+  // have been struck and no hold is left; the keys typed after it wait behind it. Taken while
+  // an event of the same source waits last in the queue, it replaces that one (a later reading
+  // stands for the earlier), so that they do not pile up while the keys are held.
+  void AfterWaitingKeys(const void* source, std::function<void()> event);
+  // A key struck on one window that goes on to another (a modal window over it, the window the
+  // keyboard went to): `hand_on` types it there, and the key taken meanwhile goes ahead of the
+  // program's events that wait, as the key it stands for came before them.
+  void HandOn(const std::function<void()>& hand_on);
   bool Held(const Form& form) const;
   // Whether a key taken for `form` now would wait (held, or keys typed before it wait).
   bool WouldWait(const Form& form) const { return MustWait(form); }
   std::size_t Waiting(const Form& form) const;
   bool AnyWaiting() const { return !waiting_.empty(); }
-  // The window of the key typed last among those that wait (null: its window went).
-  Form* LastWaitingForm() const { return waiting_.empty() ? nullptr : waiting_.back().form; }
+  // The window of the key typed last among those that wait (null: its window went, or none).
+  Form* LastWaitingForm() const;
   // The key whose handlers run now (the innermost one), or null between keys.
   const Key* Striking() const { return striking_.empty() ? nullptr : striking_.back(); }
   // After a line was refused while it was being typed: drops the waiting keys of `form` that
@@ -99,6 +112,8 @@ class KeyQueue {
   Form* KeyboardForm() const { return keyboard_form_ ? keyboard_form_() : nullptr; }
   bool MustWait(const Form& form) const;
   bool Deliverable(const Key& key) const;
+  bool EventMayGo() const;
+  std::deque<Key>::iterator NextTurn();
   void ScheduleIfDeliverable();
   void StrikeNext();
   void Strike(Key& key);
@@ -111,6 +126,7 @@ class KeyQueue {
   std::function<Form*()> keyboard_form_;
   bool scheduled_ = false;
   std::size_t turns_ = 0;
+  bool handing_on_ = false;  // in HandOn, until the key handed on is taken
 };
 
 }  // namespace ks::forms
