@@ -56,11 +56,10 @@ void KeyQueue::Release(Form* form) {
   ScheduleIfDeliverable();
 }
 
-// No key is held, and no key struck is on its way to another window (app_.AfterEventsPending).
-bool KeyQueue::EventMayGo() const { return all_held_ == 0 && holds_.empty() && !app_.AfterEventsPending(); }
-
-void KeyQueue::AfterWaitingKeys(const void* source, std::function<void()> event) {
-  if (waiting_.empty() && EventMayGo()) {
+void KeyQueue::AfterWaitingKeys(Form& form, const void* source, std::function<void()> event) {
+  // A key struck and handed on to another window after the event under way (app_.AfterEvent)
+  // is still on its way: the event waits for it.
+  if (waiting_.empty() && !Held(form) && !app_.AfterEventsPending()) {
     event();
     return;
   }
@@ -69,6 +68,7 @@ void KeyQueue::AfterWaitingKeys(const void* source, std::function<void()> event)
     return;
   }
   Key entry;
+  entry.form = &form;
   entry.strike = std::move(event);
   entry.event_source = source;
   waiting_.push_back(std::move(entry));
@@ -83,7 +83,8 @@ Form* KeyQueue::LastWaitingForm() const {
 bool KeyQueue::Held(const Form& form) const { return all_held_ > 0 || holds_.count(&form) != 0; }
 
 std::size_t KeyQueue::Waiting(const Form& form) const {
-  return static_cast<std::size_t>(std::count_if(waiting_.begin(), waiting_.end(), [&](const Key& k) { return k.form == &form; }));
+  return static_cast<std::size_t>(
+      std::count_if(waiting_.begin(), waiting_.end(), [&](const Key& k) { return k.form == &form && !IsEvent(k); }));
 }
 
 void KeyQueue::Strike(Key& key) {
@@ -97,6 +98,7 @@ void KeyQueue::Strike(Key& key) {
 
 bool KeyQueue::Deliverable(const Key& key) const {
   if (all_held_ > 0) return false;
+  if (IsEvent(key)) return !Held(*key.form) && !app_.AfterEventsPending();
   if (key.form == nullptr) {
     const Form* to = KeyboardForm();
     return to != nullptr && !Held(*to);
@@ -104,7 +106,7 @@ bool KeyQueue::Deliverable(const Key& key) const {
   return key.sent || !Held(*key.form);
 }
 
-// Keys whose window went, and the program's events, wait ahead of every key typed after them.
+// Keys whose window went wait ahead of every key typed after them.
 bool KeyQueue::MustWait(const Form& form) const {
   return Held(form) || std::any_of(waiting_.begin(), waiting_.end(), [&](const Key& k) { return k.form == &form || k.form == nullptr; });
 }
@@ -155,7 +157,7 @@ std::size_t KeyQueue::DropRestOfLine(const Form& form) {
   std::size_t scanned = 0;  // the form's keys looked at, in order
   std::size_t line = 0;     // how many of them type the refused line
   for (const Key& key : waiting_) {
-    if (key.form != &form || key.sent) continue;
+    if (key.form != &form || key.sent || IsEvent(key)) continue;
     if (IsModifierKey(key)) {
       ++scanned;  // goes with the key it is pressed for
       continue;
@@ -169,7 +171,7 @@ std::size_t KeyQueue::DropRestOfLine(const Form& form) {
   }
   std::size_t left = line;
   for (auto it = waiting_.begin(); it != waiting_.end() && left != 0;) {
-    if (it->form == &form && !it->sent) {
+    if (it->form == &form && !it->sent && !IsEvent(*it)) {
       it = waiting_.erase(it);
       --left;
     } else {
@@ -198,12 +200,21 @@ void KeyQueue::ScheduleIfDeliverable() {
   app_.Loop().Post([this] { StrikeNext(); });
 }
 
-// The first entry that may go now. Nothing typed after an event of the program overtakes it,
-// and it goes once nothing before it waits (nor is on its way) and no key is held.
+// The first entry that may go now. An event of the program goes once every key typed before
+// it has been struck (any of them may land in its window: handed on, or its window gone) and
+// its window is not held; until then its window's keys typed after it, and those whose window
+// went, wait behind it, while the keys of other windows go on.
 std::deque<KeyQueue::Key>::iterator KeyQueue::NextTurn() {
+  std::vector<const Form*> behind_event;
   for (auto it = waiting_.begin(); it != waiting_.end(); ++it) {
-    if (IsEvent(*it)) return it == waiting_.begin() && EventMayGo() ? it : waiting_.end();
-    if (Deliverable(*it)) return it;
+    if (IsEvent(*it)) {
+      if (it == waiting_.begin() && Deliverable(*it)) return it;
+      behind_event.push_back(it->form);
+      continue;
+    }
+    const bool behind = it->form == nullptr ? !behind_event.empty()
+                                            : std::find(behind_event.begin(), behind_event.end(), it->form) != behind_event.end();
+    if (!behind && Deliverable(*it)) return it;
   }
   return waiting_.end();
 }

@@ -47,8 +47,8 @@ class KeyQueue {
     // What the key does struck on another window: a key whose window went while it waited is
     // struck on the window that has the keyboard at its turn. Without it, such a key is lost.
     std::function<void(Form&)> strike_on;
-    // Not null: no key but an event of the program from this source (AfterWaitingKeys), which
-    // `strike` runs at its turn.
+    // Not null: no key but an event of the program for `form` from this source
+    // (AfterWaitingKeys), which `strike` runs at its turn.
     const void* event_source = nullptr;
   };
 
@@ -65,12 +65,13 @@ class KeyQueue {
   // ahead of the keys typed after (its window's, and those whose window went), which wait for
   // it, and whatever holds its window.
   void Send(Key key);
-  // The program's own event that changes what the keys see (a radio reading taken): runs now
-  // when no key waits and nothing holds keys, else at its turn, once the keys queued before it
-  // have been struck and no hold is left; the keys typed after it wait behind it. Taken while
+  // The program's own event that changes what `form`'s keys see (a radio reading taken for the
+  // main window): runs at once when no key waits and the window is not held, else at its turn,
+  // once every key typed before it has been struck and the window is no longer held; that
+  // window's keys typed after it wait behind it, other windows' keys do not. Taken while
   // an event of the same source waits last in the queue, it replaces that one (a later reading
   // stands for the earlier), so that they do not pile up while the keys are held.
-  void AfterWaitingKeys(const void* source, std::function<void()> event);
+  void AfterWaitingKeys(Form& form, const void* source, std::function<void()> event);
   // A key struck on one window that goes on to another (a modal window over it, the window the
   // keyboard went to): `hand_on` types it there, and the key taken meanwhile goes ahead of the
   // program's events that wait, as the key it stands for came before them.
@@ -112,7 +113,6 @@ class KeyQueue {
   Form* KeyboardForm() const { return keyboard_form_ ? keyboard_form_() : nullptr; }
   bool MustWait(const Form& form) const;
   bool Deliverable(const Key& key) const;
-  bool EventMayGo() const;
   std::deque<Key>::iterator NextTurn();
   void ScheduleIfDeliverable();
   void StrikeNext();

@@ -286,7 +286,7 @@ void RigControlfrm::TakeReading() {
   // contact is checked and stored: a contact is stored on the band, mode and frequency it was
   // typed on, however late its keys are struck.
   forms::Application& app = App();
-  app.Keys().AfterWaitingKeys(this, [&app, hertz, mode]() mutable {
+  app.Get<Form1>().AfterTypedKeys(this, [&app, hertz, mode]() mutable {
     if (hertz > 0) app.Get<Form1>().BandFreqConversion(hertz);
     if (mode) app.Get<Form1>().ModeSelection(*mode);
   });

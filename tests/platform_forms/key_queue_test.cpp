@@ -261,10 +261,11 @@ TEST_F(KeyQueueTest, ATabSentGoesAheadOfTheKeysWhoseWindowWent) {
 }
 
 
-// An event of the program that changes what the keys see (a radio reading that moves the band)
-// runs at once while no key waits; else it waits behind the keys typed before it and the hold,
-// whether the hold is their window's or every window's (a modal display closing), and the keys
-// typed after it wait behind it, a window's that is not held too.
+// An event of the program that changes what a window's keys see (a radio reading that moves
+// the main window's band) runs at once while none of its keys waits; else it waits behind the
+// keys typed before it and the hold, whether the hold is the window's or every window's (a
+// modal display closing), and the window's keys typed after it wait behind it. Another window's
+// keys go on as they would (a modal window shown by the handler that holds the window).
 class EventBehindKeys : public KeyQueueTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(EventBehindKeys, RunsOnceTheKeysTypedBeforeItAreStruckAndBeforeTheKeysTypedAfter) {
@@ -274,22 +275,23 @@ TEST_P(EventBehindKeys, RunsOnceTheKeysTypedBeforeItAreStruckAndBeforeTheKeysTyp
   other.Text1.SetFocus();
   forms::KeyQueue& keys = h.app().Keys();
   std::vector<std::string> seen;
-  keys.AfterWaitingKeys(this, [&] { seen.push_back("idle"); });
+  keys.AfterWaitingKeys(f, this, [&] { seen.push_back("idle"); });
   EXPECT_EQ(seen, std::vector<std::string>{"idle"}) << "nothing waits: at once";
   {
     std::optional<forms::KeyHold> hold;
     if (every_window) hold.emplace(keys);
     else hold.emplace(f.HoldKeys());
     f.TypeText("k3");
-    keys.AfterWaitingKeys(this, [&] { seen.push_back(f.Text1.Text() + "|" + other.Text1.Text()); });
+    keys.AfterWaitingKeys(f, this, [&] { seen.push_back(f.Text1.Text()); });
     f.TypeText("x");
     other.TypeText("cd");
     h.loop().RunPosted();
     EXPECT_EQ(seen.size(), 1u) << "held";
-    EXPECT_EQ(other.Text1.Text(), "");
+    EXPECT_EQ(other.Text1.Text(), every_window ? "" : "cd");
+    EXPECT_EQ(keys.Waiting(f), 3u) << "the event is no key";
   }
   h.loop().RunPosted();
-  EXPECT_EQ(seen, (std::vector<std::string>{"idle", "k3|"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"idle", "k3"}));
   EXPECT_EQ(f.Text1.Text(), "k3x");
   EXPECT_EQ(other.Text1.Text(), "cd");
 }
@@ -307,11 +309,11 @@ TEST_F(KeyQueueTest, EventsOfOneSourceWithNoKeyBetweenFoldIntoTheLast) {
   {
     const forms::KeyHold hold = f.HoldKeys();
     f.TypeText("a");
-    for (const char* name : {"1", "2", "3"}) keys.AfterWaitingKeys(this, event(name));
-    keys.AfterWaitingKeys(&other_source, event("other"));
+    for (const char* name : {"1", "2", "3"}) keys.AfterWaitingKeys(f, this, event(name));
+    keys.AfterWaitingKeys(f, &other_source, event("other"));
     f.TypeText("b");
-    keys.AfterWaitingKeys(this, event("4"));
-    keys.AfterWaitingKeys(this, event("5"));
+    keys.AfterWaitingKeys(f, this, event("4"));
+    keys.AfterWaitingKeys(f, this, event("5"));
   }
   h.loop().RunPosted();
   EXPECT_EQ(seen, (std::vector<std::string>{"3", "other", "5"}));
@@ -340,7 +342,7 @@ TEST_P(HandedOnBeforeEvent, TheKeyHandedOnIsStruckBeforeTheEventTakenAfterIt) {
   {
     const forms::KeyHold hold = f.HoldKeys();
     f.TypeText("k3");
-    keys.AfterWaitingKeys(this, [&] { seen = other.Text1.Text(); });
+    keys.AfterWaitingKeys(other, this, [&] { seen = other.Text1.Text(); });
   }
   h.loop().RunPosted();
   EXPECT_EQ(seen, "k3");
