@@ -1,5 +1,7 @@
 #include "mainwin/windows/Form1.h"
 
+#include <utility>
+
 #include "mainwin/windows/Infrm.h"
 #include "mainwin/windows/Outfrm.h"
 #include "platform/forms/application.h"
@@ -24,6 +26,10 @@ void Form1::SavePref() { WritePrefFile(App()); }
 void Form1::BandFreqConversion(rig::Hertz frequencyValue) { ActiveMainWindow().BandFreqConversion(frequencyValue); }
 
 void Form1::ModeSelection(std::string& strMode) { ActiveMainWindow().ModeSelection(strMode); }
+
+void Form1::AfterTypedKeys(const void* source, std::function<void()> take) {
+  App().Keys().AfterWaitingKeys(ActiveMainWindow(), source, std::move(take));
+}
 
 void Form1::PacketResize() { ActiveMainWindow().PacketResize(); }
 

@@ -2,6 +2,7 @@
 // The dispatcher: a window that is never shown, through which the rig and spot windows reach
 // whichever main window the station setup opened (Outfrm when OutOfState is not 0, Infrm
 // otherwise), and whose lblDX's visibility tells that the band map is shown.
+#include <functional>
 #include <string>
 
 #include "platform/forms/controls.h"
@@ -20,6 +21,9 @@ class Form1 : public forms::Form {
   // The polled frequency, in whole hertz.
   void BandFreqConversion(rig::Hertz frequencyValue);
   void ModeSelection(std::string& strMode);
+  // Runs `take` once the keys typed into the main window before now have been struck (a radio
+  // reading: a contact typed before the radio moved is stored as typed); see key_queue.h.
+  void AfterTypedKeys(const void* source, std::function<void()> take);
   void PacketResize();
   void DisplayBandMapLabels();
   void BandMapSpots(std::string& qDXSpotCall, std::string& qDXSpotFreq, std::string& qDXSpotRecord);

@@ -104,8 +104,20 @@ void Application::Dispatch(const std::function<void()>& event) {
 }
 
 void Application::AfterEvent(std::function<void()> action) {
-  if (dispatch_depth_ == 0) return Loop().Post(std::move(action));
-  after_event_.push_back(std::move(action));
+  // Counted until it has run: the key queue's events wait for it (a key on its way to the
+  // window the keyboard went to).
+  ++after_events_pending_;
+  auto counted = [this, action = std::move(action)] {
+    struct Done {
+      Application& app;
+      ~Done() {
+        if (--app.after_events_pending_ == 0) app.keys_.LetWaitingKeysIn();
+      }
+    } done{*this};
+    action();
+  };
+  if (dispatch_depth_ == 0) return Loop().Post(std::move(counted));
+  after_event_.push_back(std::move(counted));
 }
 
 void Application::End() {

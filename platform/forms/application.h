@@ -143,6 +143,8 @@ class Application {
   // window and DoEvents inside it (a handler that showed a window modally has gone on to its
   // end); posted at once when no event is under way.
   void AfterEvent(std::function<void()> action);
+  // Whether an action of AfterEvent has not run yet.
+  bool AfterEventsPending() const { return after_events_pending_ > 0; }
   // Called with what opened (the kind, title and text of a dialog; a window's name and
   // caption) whenever a dialog or a modal window opens while a timer's tick or a device event
   // is under way. The rule is that none does; the test benches watch it.
@@ -187,6 +189,7 @@ class Application {
   KeyQueue keys_{*this};
   int dispatch_depth_ = 0;
   std::vector<std::function<void()>> after_event_;
+  int after_events_pending_ = 0;
   int timer_events_ = 0;  // timer ticks under way, not counting those below a DoEvents
   std::function<void(const std::string&)> modal_in_timer_watch_;
   bool ended_ = false;

@@ -51,6 +51,9 @@ class KeyQueue {
     // turn comes while a window that is no form has the keyboard (a message or input box asked
     // while no form is active): it is typed there. Without it, such a key waits for a form.
     std::function<void()> strike_elsewhere;
+    // Not null: no key but an event of the program for `form` from this source
+    // (AfterWaitingKeys), which `strike` runs at its turn.
+    const void* event_source = nullptr;
   };
 
   explicit KeyQueue(Application& app) : app_(app) {}
@@ -66,6 +69,17 @@ class KeyQueue {
   // ahead of the keys typed after (its window's, and those whose window went), which wait for
   // it, and whatever holds its window.
   void Send(Key key);
+  // The program's own event that changes what `form`'s keys see (a radio reading taken for the
+  // main window): runs at once when no key waits and the window is not held, else at its turn,
+  // once every key typed before it has been struck and the window is no longer held; that
+  // window's keys typed after it wait behind it, other windows' keys do not. Taken while
+  // an event of the same source waits last in the queue, it replaces that one (a later reading
+  // stands for the earlier), so that they do not pile up while the keys are held.
+  void AfterWaitingKeys(Form& form, const void* source, std::function<void()> event);
+  // A key struck on one window that goes on to another (a modal window over it, the window the
+  // keyboard went to): `hand_on` types it there, and the key taken meanwhile goes ahead of the
+  // program's events that wait, as the key it stands for came before them.
+  void HandOn(const std::function<void()>& hand_on);
   bool Held(const Form& form) const;
   // Whether a key taken for `form` now would wait (held, or keys typed before it wait).
   bool WouldWait(const Form& form) const { return MustWait(form); }
@@ -73,9 +87,9 @@ class KeyQueue {
   bool AnyWaiting() const { return !waiting_.empty(); }
   // Every key that waits: those of each window, and those for the window that takes the
   // keyboard next (their window went, or none had the keyboard as they came).
-  std::size_t WaitingInAll() const { return waiting_.size(); }
-  // The window of the key typed last among those that wait (null: its window went).
-  Form* LastWaitingForm() const { return waiting_.empty() ? nullptr : waiting_.back().form; }
+  std::size_t WaitingInAll() const;
+  // The window of the key typed last among those that wait (null: its window went, or none).
+  Form* LastWaitingForm() const;
   // The key whose handlers run now (the innermost one), or null between keys.
   const Key* Striking() const { return striking_.empty() ? nullptr : striking_.back(); }
   // After a line was refused while it was being typed: drops the waiting keys of `form` that
@@ -115,6 +129,7 @@ class KeyQueue {
   bool KeyboardElsewhere() const { return keyboard_elsewhere_ && keyboard_elsewhere_(); }
   bool MustWait(const Form& form) const;
   bool Deliverable(const Key& key) const;
+  std::deque<Key>::iterator NextTurn();
   void ScheduleIfDeliverable();
   void StrikeNext();
   void Strike(Key& key);
@@ -128,6 +143,7 @@ class KeyQueue {
   std::function<bool()> keyboard_elsewhere_;
   bool scheduled_ = false;
   std::size_t turns_ = 0;
+  bool handing_on_ = false;  // in HandOn, until the key handed on is taken
 };
 
 }  // namespace ks::forms

@@ -143,7 +143,7 @@ bool InputFilter::ToWhereItIsTyped(forms::Form& form, QKeyEvent& key) {
 bool InputFilter::ToModalWindow(const forms::Form& form, const QKeyEvent& key) {
   const QPointer<QWindow> modal = router_.ModalWindowOver(form);
   if (modal.isNull()) return false;
-  SendKeyTo(modal, key);
+  SendKeyTo(modal, key, form.App().Keys());
   return true;
 }
 
@@ -156,11 +156,12 @@ bool InputFilter::ToWindowShownNow(const forms::Form& form, const QKeyEvent& key
   const QPointer<QWidget> shown_from = router_.WindowShownFrom(form);
   const QPointer<InputFilter> self = this;
   std::shared_ptr<QKeyEvent> copy(key.clone());
-  router_.AfterEvent([self, shown_from, copy] {
+  forms::KeyQueue* keys = &form.App().Keys();
+  router_.AfterEvent([self, shown_from, copy, keys] {
     if (self.isNull()) return;
     QWidget* to = self->router_.ActiveWindow();
     if (to == nullptr) to = shown_from.data();
-    if (to != nullptr && to->isVisible() && to->windowHandle() != nullptr) SendKeyTo(to->windowHandle(), *copy);
+    if (to != nullptr && to->isVisible() && to->windowHandle() != nullptr) SendKeyTo(to->windowHandle(), *copy, *keys);
   });
   return true;
 }
@@ -171,7 +172,7 @@ bool InputFilter::ToWindowShownNow(const forms::Form& form, const QKeyEvent& key
 bool InputFilter::ToKeyboardWindow(const forms::Form& form, const QKeyEvent& key) {
   QWidget* to = router_.KeyboardWindow();
   if (to == nullptr || router_.FormOf(to) == &form || to->windowHandle() == nullptr) return false;
-  SendKeyTo(to->windowHandle(), key);
+  SendKeyTo(to->windowHandle(), key, form.App().Keys());
   return true;
 }
 
@@ -179,11 +180,14 @@ bool InputFilter::ToKeyboardWindow(const forms::Form& form, const QKeyEvent& key
 // its own, never a held key's repeat. Qt takes a press that comes in the same millisecond as
 // the release of the same key for a repeat (keys typed that fast, behind a starved program),
 // and a dialog's button ignores a repeated Space; the release it would repeat went to another
-// window before this key waited its turn.
-void InputFilter::SendKeyTo(QWindow* window, const QKeyEvent& key) {
+// window before this key waited its turn. Handed on, it keeps its place ahead of the program's
+// events that came after it (a radio reading).
+void InputFilter::SendKeyTo(QWindow* window, const QKeyEvent& key, forms::KeyQueue& keys) {
   const QPointer<QWindow> to = window;
-  QKeyEvent press(QEvent::KeyPress, key.key(), key.modifiers(), key.text(), false, key.count());
-  QApplication::sendEvent(to, &press);
+  keys.HandOn([&] {
+    QKeyEvent press(QEvent::KeyPress, key.key(), key.modifiers(), key.text(), false, key.count());
+    QApplication::sendEvent(to, &press);
+  });
   QKeyEvent release(QEvent::KeyRelease, key.key(), key.modifiers(), key.text(), false, key.count());
   if (!to.isNull()) QApplication::sendEvent(to, &release);
 }

@@ -1,6 +1,8 @@
 // The poll cycle of the rig window: "Test" opens the port and starts the timer; each tick
 // either writes the family's requests or reads the reply, parses it and hands frequency and
 // mode to the main window. A tick never waits: the radio has until the next tick to answer.
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "mainwin/windows/Form1.h"
@@ -277,8 +279,17 @@ void RigControlfrm::TakeReading() {
   }
   // Zero is no frequency: until one is read (a radio whose mode answers are read and its
   // frequency answers not), a contact is stored as it is without a radio.
-  if (chkFrequency.Value() == 1 && RigFrequency > 0) App().Get<Form1>().BandFreqConversion(RigFrequency);
-  if (!OptDont.Value()) App().Get<Form1>().ModeSelection(RigMode);
+  const rig::Hertz hertz = chkFrequency.Value() == 1 ? RigFrequency : 0;
+  std::optional<std::string> mode;
+  if (!OptDont.Value()) mode = RigMode;
+  // The main window takes the reading behind the keys typed before it, which wait while a
+  // contact is checked and stored: a contact is stored on the band, mode and frequency it was
+  // typed on, however late its keys are struck.
+  forms::Application& app = App();
+  app.Get<Form1>().AfterTypedKeys(this, [&app, hertz, mode]() mutable {
+    if (hertz > 0) app.Get<Form1>().BandFreqConversion(hertz);
+    if (mode) app.Get<Form1>().ModeSelection(*mode);
+  });
 }
 
 // Told where the operator looks, without taking the focus from the entry line (the poll runs

@@ -2,6 +2,10 @@
 // hold ends, each on the control that has the focus then; nothing overtakes them.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "platform/forms/headless.h"
 #include "tests/platform_forms/test_window.h"
 
@@ -255,6 +259,98 @@ TEST_F(KeyQueueTest, ATabSentGoesAheadOfTheKeysWhoseWindowWent) {
   EXPECT_EQ(other.Text1.Text(), "a");
   EXPECT_EQ(other.Text2.Text(), "b");
 }
+
+
+// An event of the program that changes what a window's keys see (a radio reading that moves
+// the main window's band) runs at once while none of its keys waits; else it waits behind the
+// keys typed before it and the hold, whether the hold is the window's or every window's (a
+// modal display closing), and the window's keys typed after it wait behind it. Another window's
+// keys go on as they would (a modal window shown by the handler that holds the window).
+class EventBehindKeys : public KeyQueueTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(EventBehindKeys, RunsOnceTheKeysTypedBeforeItAreStruckAndBeforeTheKeysTypedAfter) {
+  const bool every_window = GetParam();
+  frmOther& other = h.app().Get<frmOther>();
+  other.Show();
+  other.Text1.SetFocus();
+  forms::KeyQueue& keys = h.app().Keys();
+  std::vector<std::string> seen;
+  keys.AfterWaitingKeys(f, this, [&] { seen.push_back("idle"); });
+  EXPECT_EQ(seen, std::vector<std::string>{"idle"}) << "nothing waits: at once";
+  {
+    std::optional<forms::KeyHold> hold;
+    if (every_window) hold.emplace(keys);
+    else hold.emplace(f.HoldKeys());
+    f.TypeText("k3");
+    keys.AfterWaitingKeys(f, this, [&] { seen.push_back(f.Text1.Text()); });
+    f.TypeText("x");
+    other.TypeText("cd");
+    h.loop().RunPosted();
+    EXPECT_EQ(seen.size(), 1u) << "held";
+    EXPECT_EQ(other.Text1.Text(), every_window ? "" : "cd");
+    EXPECT_EQ(keys.Waiting(f), 3u) << "the event is no key";
+  }
+  h.loop().RunPosted();
+  EXPECT_EQ(seen, (std::vector<std::string>{"idle", "k3"}));
+  EXPECT_EQ(f.Text1.Text(), "k3x");
+  EXPECT_EQ(other.Text1.Text(), "cd");
+}
+
+INSTANTIATE_TEST_SUITE_P(Holds, EventBehindKeys, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "EveryWindow" : "ItsWindow"; });
+
+// Readings taken one after another while the keys are held stand for one another: only the
+// last of those with no key typed between them runs.
+TEST_F(KeyQueueTest, EventsOfOneSourceWithNoKeyBetweenFoldIntoTheLast) {
+  forms::KeyQueue& keys = h.app().Keys();
+  std::vector<std::string> seen;
+  auto event = [&](const std::string& name) { return [&seen, name] { seen.push_back(name); }; };
+  int other_source = 0;
+  {
+    const forms::KeyHold hold = f.HoldKeys();
+    f.TypeText("a");
+    for (const char* name : {"1", "2", "3"}) keys.AfterWaitingKeys(f, this, event(name));
+    keys.AfterWaitingKeys(f, &other_source, event("other"));
+    f.TypeText("b");
+    keys.AfterWaitingKeys(f, this, event("4"));
+    keys.AfterWaitingKeys(f, this, event("5"));
+  }
+  h.loop().RunPosted();
+  EXPECT_EQ(seen, (std::vector<std::string>{"3", "other", "5"}));
+  EXPECT_EQ(f.Text1.Text(), "ab");
+}
+
+
+// A key struck on a window that hands it on to another (the window it was typed on has been
+// hidden, a modal window is over it), at once or once the event under way is over: typed there,
+// it keeps its place ahead of the event that came after it.
+class HandedOnBeforeEvent : public KeyQueueTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(HandedOnBeforeEvent, TheKeyHandedOnIsStruckBeforeTheEventTakenAfterIt) {
+  const bool after_event = GetParam();
+  frmOther& other = h.app().Get<frmOther>();
+  other.Show();
+  forms::KeyQueue& keys = h.app().Keys();
+  f.Text1.KeyPress = [&](int& key) {
+    const char typed = static_cast<char>(key);
+    key = 0;
+    auto hand_on = [&keys, &other, typed] { keys.HandOn([&] { other.TypeText(std::string(1, typed)); }); };
+    if (after_event) h.app().AfterEvent(hand_on);
+    else hand_on();
+  };
+  std::string seen;
+  {
+    const forms::KeyHold hold = f.HoldKeys();
+    f.TypeText("k3");
+    keys.AfterWaitingKeys(other, this, [&] { seen = other.Text1.Text(); });
+  }
+  h.loop().RunPosted();
+  EXPECT_EQ(seen, "k3");
+  EXPECT_EQ(other.Text1.Text(), "k3");
+}
+
+INSTANTIATE_TEST_SUITE_P(When, HandedOnBeforeEvent, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "AfterTheEvent" : "AtOnce"; });
 
 }  // namespace
 }  // namespace ks::testing
