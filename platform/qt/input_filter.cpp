@@ -102,7 +102,7 @@ bool InputFilter::Take(forms::Form* form, QKeyEvent& key) {
   // input box that has it then (asked before the first window is shown) takes it, as typed there.
   auto strike_elsewhere = [this, copy] {
     QWidget* to = router_.KeyboardWindow();
-    if (to != nullptr && to->windowHandle() != nullptr) SendKeyTo(to->windowHandle(), *copy);
+    if (to != nullptr && to->windowHandle() != nullptr) SendKeyTo(to->windowHandle(), *copy, nullptr);
   };
   if (const char letter = AccessLetterOf(key); form != nullptr && HasAccessKey(*form, letter)) {
     Run([&] {
@@ -143,7 +143,7 @@ bool InputFilter::ToWhereItIsTyped(forms::Form& form, QKeyEvent& key) {
 bool InputFilter::ToModalWindow(const forms::Form& form, const QKeyEvent& key) {
   const QPointer<QWindow> modal = router_.ModalWindowOver(form);
   if (modal.isNull()) return false;
-  SendKeyTo(modal, key, form.App().Keys());
+  SendKeyTo(modal, key, &form.App().Keys());
   return true;
 }
 
@@ -161,7 +161,7 @@ bool InputFilter::ToWindowShownNow(const forms::Form& form, const QKeyEvent& key
     if (self.isNull()) return;
     QWidget* to = self->router_.ActiveWindow();
     if (to == nullptr) to = shown_from.data();
-    if (to != nullptr && to->isVisible() && to->windowHandle() != nullptr) SendKeyTo(to->windowHandle(), *copy, *keys);
+    if (to != nullptr && to->isVisible() && to->windowHandle() != nullptr) SendKeyTo(to->windowHandle(), *copy, keys);
   });
   return true;
 }
@@ -172,7 +172,7 @@ bool InputFilter::ToWindowShownNow(const forms::Form& form, const QKeyEvent& key
 bool InputFilter::ToKeyboardWindow(const forms::Form& form, const QKeyEvent& key) {
   QWidget* to = router_.KeyboardWindow();
   if (to == nullptr || router_.FormOf(to) == &form || to->windowHandle() == nullptr) return false;
-  SendKeyTo(to->windowHandle(), key, form.App().Keys());
+  SendKeyTo(to->windowHandle(), key, &form.App().Keys());
   return true;
 }
 
@@ -182,12 +182,14 @@ bool InputFilter::ToKeyboardWindow(const forms::Form& form, const QKeyEvent& key
 // and a dialog's button ignores a repeated Space; the release it would repeat went to another
 // window before this key waited its turn. Handed on, it keeps its place ahead of the program's
 // events that came after it (a radio reading).
-void InputFilter::SendKeyTo(QWindow* window, const QKeyEvent& key, forms::KeyQueue& keys) {
+void InputFilter::SendKeyTo(QWindow* window, const QKeyEvent& key, forms::KeyQueue* keys) {
   const QPointer<QWindow> to = window;
-  keys.HandOn([&] {
-    QKeyEvent press(QEvent::KeyPress, key.key(), key.modifiers(), key.text(), false, key.count());
-    QApplication::sendEvent(to, &press);
-  });
+  auto press = [&] {
+    QKeyEvent down(QEvent::KeyPress, key.key(), key.modifiers(), key.text(), false, key.count());
+    QApplication::sendEvent(to, &down);
+  };
+  if (keys != nullptr) keys->HandOn(press);
+  else press();
   QKeyEvent release(QEvent::KeyRelease, key.key(), key.modifiers(), key.text(), false, key.count());
   if (!to.isNull()) QApplication::sendEvent(to, &release);
 }

@@ -80,7 +80,8 @@ class InputFilter final : public QObject {
   bool ToModalWindow(const forms::Form& form, const QKeyEvent& key);
   bool ToWindowShownNow(const forms::Form& form, const QKeyEvent& key);
   bool ToKeyboardWindow(const forms::Form& form, const QKeyEvent& key);
-  static void SendKeyTo(QWindow* window, const QKeyEvent& key, forms::KeyQueue& keys);
+  // `keys`: the queue whose waiting events the key goes ahead of (none: no window took it yet).
+  static void SendKeyTo(QWindow* window, const QKeyEvent& key, forms::KeyQueue* keys);
   bool ShortcutOverride(QObject* watched, QKeyEvent& key);
   void Strike(forms::Form& form, const Keystroke& k, QKeyEvent& key);
   void PassToWidget(QWidget& widget, QKeyEvent& key);
