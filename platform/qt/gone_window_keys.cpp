@@ -20,6 +20,10 @@ bool GoneWindowKeys::nativeEventFilter(const QByteArray& type, void* message, qi
   auto* key = static_cast<xcb_key_press_event_t*>(message);
   if (IsWindowOfProgram(key->event)) return false;
   QWindow* now = keyboard_window_ ? keyboard_window_() : nullptr;
+  // With no window of ours to take it (a box answered by a key typed earlier has gone, and the
+  // window the program shows next is not up yet), the key goes to the holder of the X focus:
+  // the key road keeps it for the window that takes the keyboard next.
+  if (now == nullptr || now->handle() == nullptr) now = XFocusHolder::OfProgram();
   if (now != nullptr && now->handle() != nullptr) {
     key->event = static_cast<xcb_window_t>(now->winId());
     key->child = XCB_NONE;

@@ -4,7 +4,10 @@
 // before anything else sees them. This filter addresses each such key to the window that has
 // the program's keyboard now (the view's KeyboardWindow: the end of the menu's grab, which gives
 // the X focus back, may still be on its way behind the keys), where it takes its turn in the key
-// road as the keys typed before and after it do (key_turns.h).
+// road as the keys typed before and after it do (key_turns.h). While no window has the keyboard
+// (the box that had it was answered by a key read before this one and has gone, the next window
+// is not up yet) the key goes to the holder of the X focus (x_focus.h), and waits there for the
+// window that takes the keyboard.
 #include <functional>
 #include <utility>
 
