@@ -74,6 +74,8 @@ SPOTTING, DX_STRIP_SQUEEZE = "PacketSpotfrm", 0.9
 # by another line from then on: by a WinKey that is not there (a message box at the next
 # message), the parallel port or none. The function keys and keyboard CW are drawn no more.
 KEYER_WINDOW, CHOICE_KEYS = "CWFrm", ("Down", "Up")
+# The Rig Interface: unloaded (its close box), it stops polling the radio.
+RIG_WINDOW = "RigControlfrm"
 
 
 class Invalid(Exception):
@@ -148,6 +150,7 @@ class Model:
         self.kept = set()  # windows opened before and kept loaded: their focus is where it was left
         self.strip_open = False  # the DX strip opened: the main window's controls moved up
         self.keying_chosen = False  # another keying line chosen in the CW window
+        self.rig_polled = True  # the Rig Interface has not been unloaded
         self.started = False
 
     # The entry line.
@@ -412,6 +415,8 @@ class Model:
             for gone in names[back:i + 1]:
                 if not way["unloads"]:
                     self.kept.add(gone)
+                elif gone == RIG_WINDOW:
+                    self.rig_polled = False
             i = back - 1
 
     def step_form_size(self, answer, how):
@@ -576,6 +581,8 @@ class Model:
         shows it (what an operator watches), so that the contacts typed on either side of the
         move have their band from the keys alone."""
         self.need("rig")
+        if not self.rig_polled:
+            raise Invalid("the Rig Interface was unloaded: the radio is no longer polled")
         self.home()
         if band not in RADIO_BANDS or mode not in RADIO_MODES:
             raise Invalid(f"no radio move to {band} {mode}")

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """The chains' model predicts what the program does where the program's listing leaves it to
 the model: which openers and ways hold for a chain's devices, where a click lands once the
-spotting window has opened the DX strip, and that no Morse is drawn once another keying line is
-chosen in the CW window.
+spotting window has opened the DX strip, that no radio move is drawn once the Rig Interface is
+unloaded, and that no Morse is drawn once another keying line is chosen in the CW window.
 
   chain_model_test.py windows.json"""
 import sys
@@ -92,6 +92,23 @@ class KeyingChosen(unittest.TestCase):
                     step = f"window {window}>{name} {text(opener)}>{text(keys)} {text(out)}>{text(back)}"
                     self.assertTrue(valid(f"out+cw: start ready ; contact 1 ; {step} ; end sigterm"), step)
                     self.assertFalse(valid(f"out+cw: start ready ; contact 1 ; {step} ; {morse} ; end sigterm"), step)
+
+
+@unittest.skipIf(len(sys.argv) < 2, "needs the listing (windows.json)")
+class RigUnloaded(unittest.TestCase):
+    def test_no_radio_move_is_drawn_once_the_rig_interface_is_unloaded(self):
+        window = chain_model.RIG_WINDOW
+        devices = ("rig",)
+        opener = [o["keys"] for name, o in LISTING.openers("out", devices) if name == window][0]
+        ways = [w for w in LISTING.ways(window, devices) if w["back_to"] == LISTING.main("out")]
+        text = chain_model.keys_text
+        for way in ways:
+            step = f"window {window} {text(opener)} {text(way['keys'])}"
+            chain = f"out+rig: start ready ; contact 1 ; {step} ; radio 40 p ; end sigterm"
+            with self.subTest(way=way["keys"]):
+                self.assertEqual(valid(chain), not way["unloads"], chain)
+        self.assertTrue(any(w["unloads"] for w in ways))
+        self.assertTrue(any(not w["unloads"] for w in ways))
 
 
 if __name__ == "__main__":
