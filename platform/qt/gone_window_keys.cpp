@@ -23,7 +23,7 @@ bool GoneWindowKeys::nativeEventFilter(const QByteArray& type, void* message, qi
   // With no window of ours to take it (a box answered by a key typed earlier has gone, and the
   // window the program shows next is not up yet), the key goes to the holder of the X focus:
   // the key road keeps it for the window that takes the keyboard next.
-  if (now == nullptr || now->handle() == nullptr) now = XFocusHolder::OfProgram();
+  if (now == nullptr || now->handle() == nullptr) now = &holder_;
   if (now != nullptr && now->handle() != nullptr) {
     key->event = static_cast<xcb_window_t>(now->winId());
     key->child = XCB_NONE;

@@ -19,12 +19,15 @@ namespace ks::qt {
 
 class GoneWindowKeys final : public QAbstractNativeEventFilter {
  public:
-  // `keyboard_window`: the window that has the program's keyboard (null: none).
-  explicit GoneWindowKeys(std::function<QWindow*()> keyboard_window) : keyboard_window_(std::move(keyboard_window)) {}
+  // `keyboard_window`: the window that has the program's keyboard (null: none); `holder`: the
+  // program's holder of the X focus, which takes the key while none has.
+  GoneWindowKeys(std::function<QWindow*()> keyboard_window, QWindow& holder)
+      : keyboard_window_(std::move(keyboard_window)), holder_(holder) {}
   bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
 
  private:
   std::function<QWindow*()> keyboard_window_;
+  QWindow& holder_;
 };
 
 }  // namespace ks::qt

@@ -41,7 +41,7 @@ QtView::QtView(forms::Application& app, QtEventLoop& loop)
     : app_(app),
       loop_(loop),
       filter_(new InputFilter(*this, this)),
-      gone_window_keys_(KeyboardWindowHandle()),
+      gone_window_keys_(KeyboardWindowHandle(), x_focus_holder_),
       gone_window_clicks_(KeyboardWindowHandle()),
       x_focus_keeper_([this] { return KeyboardWindow(); }),
       key_turns_({KeyboardWindowHandle(), [this](QKeyEvent& key) { return TakeKeyBehindWaiting(key); },

@@ -36,12 +36,6 @@ XFocusHolder::XFocusHolder() {
   if (XConnection() != nullptr) setVisible(true);
 }
 
-XFocusHolder* XFocusHolder::OfProgram() {
-  for (QWindow* window : QGuiApplication::allWindows())
-    if (auto* holder = dynamic_cast<XFocusHolder*>(window)) return holder;
-  return nullptr;
-}
-
 void RequestXFocus(QWindow& to) {
 #ifdef KS_XCB
   xcb_connection_t* connection = XConnection();

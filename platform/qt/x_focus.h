@@ -20,8 +20,6 @@ class XFocusHolder final : public QWindow {
  public:
   XFocusHolder();
   static bool Is(const QWindow* window) { return dynamic_cast<const XFocusHolder*>(window) != nullptr; }
-  // The program's holder, null when it has none.
-  static XFocusHolder* OfProgram();
 };
 
 // Qt's connection to the X server on X's own platform; null on any other.

@@ -43,7 +43,7 @@ TEST_P(GoneWindowKeysTest, KeyForAGoneWindowGoesWhereTheProgramKeepsIt) {
   QWindow keyboard;
   keyboard.create();
   const bool up = GetParam().keyboard_window_up;
-  qt::GoneWindowKeys filter([&]() -> QWindow* { return up ? &keyboard : nullptr; });
+  qt::GoneWindowKeys filter([&]() -> QWindow* { return up ? &keyboard : nullptr; }, holder);
   const xcb_window_t expected = static_cast<xcb_window_t>(up ? keyboard.winId() : holder.winId());
   for (const std::uint8_t kind : {std::uint8_t{XCB_KEY_PRESS}, std::uint8_t{XCB_KEY_RELEASE}}) {
     xcb_key_press_event_t key = KeyTo(kGoneWindow, kind);
