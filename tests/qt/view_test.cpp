@@ -497,6 +497,39 @@ TEST_F(QtView, CharactersWindows1252CannotHoldAreRefusedTypedOrPasted) {
   EXPECT_EQ(call->text(), QString::fromUtf8("SP5\xC3\x9C"));
 }
 
+// A box asked while its window holds its keys (a contact being stored) takes the keys struck
+// into it, though an event of the program waits behind the held keys (a radio reading for the
+// main window): the event is no typed key, and a key diverted behind it into the held window
+// would wait for the hold that waits for the box.
+TEST_F(QtView, ABoxAskedUnderAHoldTakesItsKeysWhileAnEventWaitsBehindTheHold) {
+  const forms::KeyHold storing = form().HoldKeys();
+  const int source = 0;
+  bool taken = false;
+  runtime.app().Keys().AfterWaitingKeys(form(), &source, [&] { taken = true; });
+  ASSERT_FALSE(taken);
+  int turns = 0;
+  bool struck = false;
+  QTimer guard;
+  QObject::connect(&guard, &QTimer::timeout, [&] {
+    QWidget* box = QApplication::activeModalWidget();
+    if (box == nullptr) return;
+    if (!struck && box->windowHandle() != nullptr) {
+      struck = true;
+      using System = QWindowSystemInterface;
+      System::handleKeyEvent<System::AsynchronousDelivery>(box->windowHandle(), QEvent::KeyPress, Qt::Key_N,
+                                                          Qt::NoModifier, "n");
+      System::handleKeyEvent<System::AsynchronousDelivery>(box->windowHandle(), QEvent::KeyRelease, Qt::Key_N,
+                                                          Qt::NoModifier, "n");
+    }
+    if (++turns > 2000) box->close();  // the key never came: the test fails, not hangs
+  });
+  guard.start(0);
+  const int answer = runtime.app().MsgBox("Log it anyway?", vb::vbYesNo + vb::vbQuestion, "Duplicate");
+  guard.stop();
+  EXPECT_EQ(answer, vb::vbNo);
+  EXPECT_FALSE(taken);  // still behind the hold
+}
+
 // A key as the keyboard sends it while no window of the program has the keyboard (the window
 // system addresses it to a window gone since); delivered in the program's next turn.
 void StrikeWithNoWindowUp(int key, const QString& text) {
