@@ -12,6 +12,10 @@ struct KeyingState {
   // The text waiting to be sent in Morse, and 1 while a sender is draining it.
   std::string CWBuffer;
   int CWSending = 0;
+  // Drains of the buffer under way, counting one started between the characters of another
+  // and one held beneath a modal window that a key handled between its characters opened
+  // (it goes on once that window closes).
+  int CWDrains = 0;
   int KeyboardCW = 0;
   // Set while the F1 message repeats on its timer.
   int CWRepeat = 0;

@@ -62,16 +62,18 @@ void CWFrm::LoopThroughCWBuffer() {
     return;
   }
   keying.CWSending = 1;
+  ++keying.CWDrains;
   // However the drain ends (the buffer sent or emptied by Esc, a failure, the program's
   // end), CWSending drops back to 0 and a line whose key-up failed is released again.
   struct EndOfSending {
     CWFrm& cw;
-    int& flag;
+    KeyingState& keying;
     ~EndOfSending() {
-      flag = 0;
+      keying.CWSending = 0;
+      --keying.CWDrains;
       cw.ReleaseLines();
     }
-  } ending{*this, keying.CWSending};
+  } ending{*this, keying};
   const int faults_before = faults_;
   while (!keying.CWBuffer.empty()) {
     const char next = keying.CWBuffer.front();

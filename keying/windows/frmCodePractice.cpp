@@ -90,6 +90,7 @@ void frmCodePractice::WireHandlers() {
 }
 
 void frmCodePractice::Form_Load() {
+  drains_beneath_ = App().State<KeyingState>().CWDrains;
   FitKeyerWindow(*this);
   Label8.SetCaption(App().Get<CWFrm>().Text11.Text());
   const std::string table = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.,?/-";
@@ -100,7 +101,11 @@ void frmCodePractice::Form_Unload(int& Cancel) {
   KeyingState& keying = App().State<KeyingState>();
   keying.CWBuffer.clear();
   PracticeSendText.clear();
-  if (keying.CWSending == 1) Cancel = 1;
+  // A close while this window's own text or keys are being sent waits for the sending to end.
+  // A message that was being sent when the window came up is held beneath it until it closes:
+  // refusing the close for that one would keep the window up for good. Its rest has just been
+  // dropped with the buffer, as any close of this window drops it.
+  if (keying.CWSending == 1 && keying.CWDrains > drains_beneath_) Cancel = 1;
 }
 
 std::string RandomGroups(int groups, int per_group, int table_size, const std::array<std::string, 46>& table,

@@ -52,6 +52,9 @@ class frmCodePractice : public forms::Form {
   std::string PracticeSendText;
 
  private:
+  // The drains of the CW buffer under way when the window was loaded: held beneath it while it
+  // is up, they cannot end before it closes.
+  int drains_beneath_ = 0;
   void LayOut();
   void WireHandlers();
   StaticLabels captions_{*this};

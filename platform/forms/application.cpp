@@ -98,9 +98,20 @@ void Application::Dispatch(const std::function<void()>& event) {
     EndNow();
     return;
   }
-  if (dispatch_depth_ == 0 && !after_event_.empty()) {
-    for (std::function<void()>& action : std::exchange(after_event_, {})) Loop().Post(std::move(action));
+  if (!after_event_.empty() && dispatch_depth_ <= EventBase()) {
+    std::vector<AfterEventAction> later;
+    for (AfterEventAction& after : std::exchange(after_event_, {})) {
+      if (after.base >= dispatch_depth_) Loop().Post(std::move(after.action));
+      else later.push_back(std::move(after));
+    }
+    after_event_ = std::move(later);
   }
+}
+
+int Application::EventBase() const {
+  for (auto run = modal_runs_.rbegin(); run != modal_runs_.rend(); ++run)
+    if (run->form == nullptr || (run->form->Visible() && run->form->IsLoaded())) return run->depth;
+  return 0;
 }
 
 void Application::AfterEvent(std::function<void()> action) {
@@ -116,8 +127,9 @@ void Application::AfterEvent(std::function<void()> action) {
     } done{*this};
     action();
   };
-  if (dispatch_depth_ == 0) return Loop().Post(std::move(counted));
-  after_event_.push_back(std::move(counted));
+  const int base = EventBase();
+  if (dispatch_depth_ <= base) return Loop().Post(std::move(counted));
+  after_event_.push_back({base, std::move(counted)});
 }
 
 void Application::End() {
@@ -190,15 +202,20 @@ void Application::DoEvents() {
 // The keys that wait for another window come in while the modal window or dialog is up:
 // typed before it came up, they are its keys, as they would be typed a moment later (the
 // view gives a key struck on a window below a modal one to the modal window).
-void Application::AsModal(const std::string& what, const std::function<void()>& show) {
+void Application::AsModal(const std::string& what, const std::function<void()>& show, const Form* form) {
   if (InTimerEvent() && modal_in_timer_watch_) modal_in_timer_watch_(what);
   OwnEvents own(timer_events_);
+  modal_runs_.push_back({dispatch_depth_, form});
+  struct Run {
+    std::vector<ModalRun>& runs;
+    ~Run() { runs.pop_back(); }
+  } run{modal_runs_};
   keys_.LetWaitingKeysIn();
   show();
 }
 
 void Application::RunModal(Form& form) {
-  AsModal("window " + form.Name() + " \"" + form.Caption() + "\"", [&] { Loop().RunModal(form); });
+  AsModal("window " + form.Name() + " \"" + form.Caption() + "\"", [&] { Loop().RunModal(form); }, &form);
 }
 
 void Application::PaintNow() {

@@ -141,7 +141,10 @@ class Application {
   bool InTimerEvent() const { return timer_events_ > 0; }
   // Runs `action` as an event of its own once the event under way is over, with every modal
   // window and DoEvents inside it (a handler that showed a window modally has gone on to its
-  // end); posted at once when no event is under way.
+  // end); posted at once when no event is under way. The event under way is the one that the
+  // modal window or dialog on top runs (a window hidden since counts no more): an event of a
+  // window shown modally from another modal window's handler is over when that event is, not
+  // when the first modal window closes.
   void AfterEvent(std::function<void()> action);
   // Whether an action of AfterEvent has not run yet.
   bool AfterEventsPending() const { return after_events_pending_ > 0; }
@@ -170,7 +173,11 @@ class Application {
   // Runs `show`, a modal display: the keys that wait for a window come in while it is up,
   // and the events run meanwhile are their own.
   // `what` names the display for the watch of modal displays opened from timers.
-  void AsModal(const std::string& what, const std::function<void()>& show);
+  // `form`: the window shown modally (null: a dialog).
+  void AsModal(const std::string& what, const std::function<void()>& show, const Form* form = nullptr);
+  // The dispatch depth at which the modal display on top runs its events (0: none is up); a
+  // modal window hidden, whose display is about to end, is not on top.
+  int EventBase() const;
   void EndNow();
   void FreeUnloaded();
   void Discard(Form& form);
@@ -188,7 +195,16 @@ class Application {
   Form* active_form_ = nullptr;
   KeyQueue keys_{*this};
   int dispatch_depth_ = 0;
-  std::vector<std::function<void()>> after_event_;
+  struct ModalRun {
+    int depth;         // dispatch depth when the display began
+    const Form* form;  // null: a dialog
+  };
+  std::vector<ModalRun> modal_runs_;
+  struct AfterEventAction {
+    int base;  // EventBase() when the action was asked for: it runs once the depth is back there
+    std::function<void()> action;
+  };
+  std::vector<AfterEventAction> after_event_;
   int after_events_pending_ = 0;
   int timer_events_ = 0;  // timer ticks under way, not counting those below a DoEvents
   std::function<void(const std::string&)> modal_in_timer_watch_;

@@ -67,13 +67,32 @@ TEST_F(CodePracticeTest, FasterRaisesTheCWSpeed) {
   EXPECT_EQ(practice().Label8.Caption(), "14");
 }
 
-TEST_F(CodePracticeTest, ClosingWhileSendingIsRefused) {
-  keying().CWSending = 1;
-  keying().CWBuffer = "ABC";
-  EXPECT_FALSE(practice().Unload());
-  EXPECT_TRUE(keying().CWBuffer.empty());
-  keying().CWSending = 0;
-  EXPECT_TRUE(practice().Unload());
+// The close box while Morse is being sent: refused while the window's own keys are being sent
+// (the buffer is emptied, and the sending ends at the next character); let through for a
+// message that was being sent when the window came up, which waits beneath the window until it
+// closes and so could never end first. Either way the rest of the buffer is dropped.
+TEST_F(CodePracticeTest, TheCloseBoxWaitsForItsOwnSendingButNotForAMessageBeneath) {
+  bool closed = true;
+  app().Loop().Post([&] { closed = practice().CloseBy(); });
+  practice().Show();
+  practice().Text5.SetFocus();
+  practice().TypeText("e");
+  EXPECT_FALSE(closed) << "closed while its own E was being sent";
+  EXPECT_TRUE(app().IsLoaded<frmCodePractice>());
+  EXPECT_EQ(keying().CWSending, 0);
+  EXPECT_TRUE(practice().Unload()) << "once the sending has ended";
+
+  closed = false;
+  h.loop().ScriptModal("frmCodePractice", [&](forms::Form& window) { closed = window.CloseBy(); });
+  app().Loop().Post([&] { practice().ShowModal(); });
+  keying().CWBuffer = "EEE";
+  const std::size_t keyed_before = devices->transitions.size();
+  app().Get<CWFrm>().LoopThroughCWBuffer();  // the practice window comes up after the first E
+  EXPECT_TRUE(closed) << "the window stayed up over the message it holds";
+  EXPECT_FALSE(app().IsLoaded<frmCodePractice>());
+  EXPECT_EQ(devices->transitions.size() - keyed_before, 2u) << "the rest of the message went with the buffer";
+  EXPECT_EQ(keying().CWSending, 0);
+  EXPECT_EQ(keying().CWDrains, 0);
 }
 
 }  // namespace

@@ -198,6 +198,48 @@ TEST(Modal, AWindowThatClosesOnItsTimerRunsOnVirtualTime) {
   EXPECT_EQ(h.clock().TickMs(), 1900);
 }
 
+class frmInner : public forms::Form {
+ public:
+  explicit frmInner(forms::Application& app) : forms::Form(app, "frmInner") {}
+  forms::CommandButton cmdDone{*this, "cmdDone"};
+};
+
+// What a handler asks to run once its event is over runs when the event that the modal window
+// on top runs is over: a window shown modally from a modal window's button and closed there
+// gives its event back once that button's handler is done, while the first modal window is still
+// up (the keyboard goes back to it then), not when the first one closes. A handler that shows a
+// window modally is still under way while that window is up.
+TEST(Modal, AnEventOfAWindowShownFromAModalOneIsOverWhileTheFirstIsUp) {
+  Headless h;
+  std::vector<std::string> order;
+  auto& outer = h.app().Get<frmDialog>();
+  outer.cmdDone.Click = [&] {
+    h.app().AfterEvent([&] { order.push_back("after the outer click"); });
+    h.app().Get<frmInner>().ShowModal();
+    order.push_back("inner's ShowModal returned");
+  };
+  h.loop().ScriptModal("frmDialog", [&](forms::Form&) { outer.cmdDone.ClickBy(); });
+  h.loop().ScriptModal("frmInner", [&](forms::Form& form) {
+    auto& inner = static_cast<frmInner&>(form);
+    inner.cmdDone.Click = [&] {
+      h.app().AfterEvent([&] { order.push_back(outer.Visible() ? "after the inner's close, outer up" : "after the inner's close, outer gone"); });
+      inner.Hide();
+    };
+    inner.cmdDone.ClickBy();
+  });
+  auto& f = h.app().Get<frmTest>();
+  f.Show();
+  f.Command1.Click = [&] {
+    outer.ShowModal();
+    order.push_back("outer's ShowModal returned");
+  };
+  f.Command1.ClickBy();
+  h.loop().RunPosted();
+  const std::vector<std::string> expected{"inner's ShowModal returned", "after the outer click",
+                                          "after the inner's close, outer up", "outer's ShowModal returned"};
+  EXPECT_EQ(order, expected);
+}
+
 TEST(Modal, AnUnattendedWindowWithoutTimersIsClosed) {
   Headless h;
   auto& d = h.app().Get<frmDialog>();
