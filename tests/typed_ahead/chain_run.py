@@ -143,12 +143,12 @@ def run(exe, name, replayed, seed, keep, shim=None):
             problem = (problem + "; " if problem else "") + \
                 "the keyer's log marks no Morse character begun: nothing tells when an Enter's turn came"
         elif peers.keyer:
-            late = morse_before_lines(program.enters, watch.seen, peers.keyer.characters())
+            late = morse_before_lines(program.enters, watch.seen, peers.keyer.characters(), peers.keyer.returns_read())
             if late:
                 told = ", ".join(f"{call} after {n}" for call, n in late.items())
                 problem = (problem + "; " if problem else "") + \
                     "Enter reached log.txt after more Morse characters than the one under way and the first of " \
-                    f"each message typed ahead of it (characters begun): {told}"
+                    f"each message typed ahead of it (characters begun after the program read the Enter): {told}"
         windows = program.traced()[shown_before:]
         log, kept = log_lines(work / "log.txt"), copies(home)
         if peers.radio:

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """How a chain's run judges an Enter typed while Morse is sent: its line must reach log.txt
 before the program begins another Morse character than the first of each message that a key
-typed before it starts; the characters begun before the Enter or after its line do not count,
-and a line never written is the comparison's to find."""
+typed before it starts, counted from the moment the program read the Enter from the X server;
+the characters begun before that or after its line do not count, and a line never written is
+the comparison's to find."""
 import sys
 import unittest
 from pathlib import Path
@@ -31,7 +32,7 @@ class MorseBeforeLines(unittest.TestCase):
         ]
         for what, characters, ahead in cases:
             with self.subTest(what):
-                self.assertEqual(morse_before_lines({"K1AB": (ENTER, ahead)}, {"K1AB": LINE}, characters), {})
+                self.assertEqual(morse_before_lines({"K1AB": (ENTER, ahead, 1)}, {"K1AB": LINE}, characters), {})
 
     def test_later_than_its_turn(self):
         cases = [
@@ -41,12 +42,27 @@ class MorseBeforeLines(unittest.TestCase):
         ]
         for what, between, ahead in cases:
             with self.subTest(what):
-                late = morse_before_lines({"K1AB": (ENTER, ahead), "K2AB": (LINE + 100, 0)},
+                late = morse_before_lines({"K1AB": (ENTER, ahead, 1), "K2AB": (LINE + 100, 0, 2)},
                                           {"K1AB": LINE, "K2AB": LINE + 200}, begun(between=between))
                 self.assertEqual(late, {"K1AB": between})
 
+    def test_counted_from_the_reading_of_the_enter(self):
+        # The X server sent the Enter (the second Return typed) late, while three characters
+        # began.
+        characters = [ENTER + 100, ENTER + 200, ENTER + 300]
+        cases = [
+            ("read after all three", [ENTER - 900, ENTER + 400], {}),
+            ("read before the third", [ENTER - 900, ENTER + 250], {"K1AB": 1}),
+            ("no reading logged: from the stroke", [], {"K1AB": 3}),
+            ("a reading after the line is not this Enter's", [ENTER - 900, LINE + 1], {"K1AB": 3}),
+        ]
+        for what, returns_read, expected in cases:
+            with self.subTest(what):
+                late = morse_before_lines({"K1AB": (ENTER, 0, 2)}, {"K1AB": LINE}, characters, returns_read)
+                self.assertEqual(late, expected)
+
     def test_a_line_never_written_is_not_judged_here(self):
-        self.assertEqual(morse_before_lines({"K1AB": (ENTER, 0)}, {}, begun(between=7)), {})
+        self.assertEqual(morse_before_lines({"K1AB": (ENTER, 0, 1)}, {}, begun(between=7)), {})
 
 
 if __name__ == "__main__":

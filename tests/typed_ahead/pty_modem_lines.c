@@ -4,8 +4,10 @@
  * of DTR on a pty is appended to the file that TYPED_AHEAD_KEY_LOG names, as "<ns> <0|1>"
  * (CLOCK_REALTIME), so that a test sees what was keyed and when; so is the start of each Morse
  * character, as "<ns> c": the Morse engine asks for real-time scheduling (SCHED_FIFO) as it
- * begins a character, before its first element. Other descriptors and requests go to the C
- * library as they came. */
+ * begins a character, before its first element. So is each key press the program reads from
+ * the X server, as "<ns> k <keycode>", as Qt's reader takes it from the connection: the moment
+ * the program has the key, however late a busy machine let the X server send it. Other
+ * descriptors and requests go to the C library and to libxcb as they came. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -72,4 +74,40 @@ int pthread_setschedparam(pthread_t thread, int policy, const struct sched_param
   if (next == NULL) next = (int (*)(pthread_t, int, const struct sched_param*))dlsym(RTLD_NEXT, "pthread_setschedparam");
   if (policy == SCHED_FIFO) Tell("c");
   return next(thread, policy, param);
+}
+
+/* libxcb's calls that hand the program an event read from the X server. Only the first two
+ * bytes of an event are looked at: its type (a key press is 2; the top bit marks a sent one)
+ * and, for a key, its keycode. */
+struct xcb_connection_t;
+typedef void* (*EventSource)(struct xcb_connection_t*);
+
+static void* NoteKeyPress(void* event) {
+  const unsigned char* bytes = (const unsigned char*)event;
+  if (bytes != NULL && (bytes[0] & 0x7f) == 2) {
+    char what[16];
+    snprintf(what, sizeof what, "k %u", (unsigned)bytes[1]);
+    Tell(what);
+  }
+  return event;
+}
+
+static void* NextEvent(const char* name, EventSource* next, struct xcb_connection_t* connection) {
+  if (*next == NULL) *next = (EventSource)dlsym(RTLD_NEXT, name);
+  return *next != NULL ? NoteKeyPress((*next)(connection)) : NULL;
+}
+
+void* xcb_wait_for_event(struct xcb_connection_t* connection) {
+  static EventSource next;
+  return NextEvent("xcb_wait_for_event", &next, connection);
+}
+
+void* xcb_poll_for_event(struct xcb_connection_t* connection) {
+  static EventSource next;
+  return NextEvent("xcb_poll_for_event", &next, connection);
+}
+
+void* xcb_poll_for_queued_event(struct xcb_connection_t* connection) {
+  static EventSource next;
+  return NextEvent("xcb_poll_for_queued_event", &next, connection);
 }

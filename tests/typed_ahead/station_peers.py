@@ -93,6 +93,10 @@ class Radio:
         os.close(self.master)
 
 
+# Return's keycode in the X server's default keymap (the keyer library logs key presses by code).
+RETURN_KEYCODE = 36
+
+
 class Keyer:
     """The keyer's line: a pty whose DTR the program keys; what it keyed, read from the log."""
 
@@ -100,12 +104,12 @@ class Keyer:
         self.master, self.path = open_pty()
         self.log = Path(scratch) / "keyed.txt"
 
-    def marks(self, mark):
+    def marks(self, *mark):
         """The times (ns, the real-time clock) of the log's lines that say `mark`."""
         times = []
         for line in read_text(self.log).splitlines():
             parts = line.split()
-            if len(parts) == 2 and parts[1] == mark and parts[0].isdigit():
+            if tuple(parts[1:]) == mark and parts[0].isdigit():
                 times.append(int(parts[0]))
         return times
 
@@ -117,6 +121,10 @@ class Keyer:
         """The times at which the program began to key a Morse character, before its first
         element."""
         return self.marks("c")
+
+    def returns_read(self):
+        """The times at which the program read a press of Return from the X server."""
+        return self.marks("k", str(RETURN_KEYCODE))
 
     def close(self):
         os.close(self.master)
@@ -189,8 +197,8 @@ class TimedEnter(Step):
 
     def take(self, program):
         program.display.xdotool("key", "Return")
-        program.keys_sent += 1
-        program.enters[self.call] = (time.time_ns(), sum(program.message_keys_ahead))
+        program.sent(["Return"])
+        program.enters[self.call] = (time.time_ns(), sum(program.message_keys_ahead), program.returns_sent)
         return None
 
 
@@ -206,18 +214,24 @@ class DisplayGone(Step):
         return None
 
 
-def morse_before_lines(enters, seen, characters):
+def morse_before_lines(enters, seen, characters, returns_read=()):
     """For each timed Enter whose line reached log.txt: how many Morse characters the program
-    began to key between its stroke and its line (`characters`, their times), when that is more
-    than the messages started by keys typed before it allow (as `enters` notes them with the
-    stroke's time). The character under way at the stroke is finished first; a key typed before
-    the Enter that starts a message is struck between two characters and keys the message's
-    first character before the keys behind it come in; nothing else is keyed before the Enter's
-    turn."""
+    began to key between the moment it had the Enter and its line (`characters`, their times),
+    when that is more than the messages started by keys typed before it allow. `enters` notes,
+    by call, the stroke's time, what the messages allow and which of the Returns typed the Enter
+    is; `returns_read`, the times the program read each Return from the X server, in order. A
+    busy machine may let the X server send a key late, and no program takes a key before it has
+    it: the count runs from the reading, or from the stroke when the reading is not there (or
+    comes after the line, so that it cannot be this Enter's). The character under way at the
+    reading is finished first; a key typed before the Enter that starts a message is struck
+    between two characters and keys the message's first character before the keys behind it
+    come in; nothing else is keyed before the Enter's turn."""
     late = {}
-    for call, (struck, ahead) in enters.items():
+    for call, (struck, ahead, nth) in enters.items():
         if call not in seen:
             continue
+        if 0 < nth <= len(returns_read) and returns_read[nth - 1] <= seen[call]:
+            struck = returns_read[nth - 1]
         begun = sum(1 for t in characters if struck < t < seen[call])
         if begun > ahead:
             late[call] = begun

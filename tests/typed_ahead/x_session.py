@@ -32,6 +32,11 @@ def read_text(path):
         return ""
 
 
+def returns(chord):
+    """Whether the key name strikes Return (alone or with modifiers)."""
+    return chord.split("+")[-1] == "Return"
+
+
 def presses(chord):
     """The key presses that reach the program for one key name ("alt+f" is two); the window
     manager keeps the F4 of Alt+F4 (it closes the active window) and the program sees the Alt."""
@@ -113,10 +118,16 @@ class Program:
         with open(self.err, "wb") as err:
             self.proc = subprocess.Popen([exe], cwd=work, env=env, stdin=subprocess.DEVNULL, stdout=err, stderr=err)
         self.keys_sent = 0
+        self.returns_sent = 0  # of the keys sent, those that strike Return
         # The characters keyed by the messages that the keys sent since the program was last seen
         # to have taken every key start (each a MessageKey of station_peers.py) before the keys
         # behind them come in.
         self.message_keys_ahead = []
+
+    def sent(self, chords):
+        """Counts the keys just sent."""
+        self.keys_sent += sum(presses(c) for c in chords)
+        self.returns_sent += sum(1 for c in chords if returns(c))
 
     def running(self):
         return self.proc.poll() is None
@@ -166,7 +177,7 @@ class Program:
                     return problem
             else:
                 self.display.xdotool("key", "--clearmodifiers", chord)
-                self.keys_sent += presses(chord)
+                self.sent([chord])
                 if hasattr(chord, "characters"):
                     self.message_keys_ahead.append(chord.characters)
             if not self.wait_idle():
@@ -206,7 +217,7 @@ class Program:
                     continue
                 if run:
                     self.display.xdotool("key", "--delay", delay, *run)
-                    self.keys_sent += sum(presses(c) for c in run)
+                    self.sent(run)
                     run = []
                 if chord is not None:
                     problem = chord.take(self)
@@ -322,7 +333,7 @@ class WhileStopped(Step):
                             return problem
                     else:
                         program.display.xdotool("key", chord)
-                        program.keys_sent += presses(chord)
+                        program.sent([chord])
             finally:
                 program.proc.send_signal(signal.SIGCONT)
         return None
