@@ -86,7 +86,7 @@ def lay_out(scratch, layout):
         if "rig" in layout.devices:
             text = text.replace('"None"\r\n', '"Kenwood"\r\n')
         (work / "QSOpref.txt").write_bytes(text.encode())
-    (work / "log.txt").write_bytes("".join(log_line(n) + "\r\n" for n in range(1, layout.contacts + 1)).encode())
+    (work / "log.txt").write_bytes("".join(log_line(n, layout.station) + "\r\n" for n in range(1, layout.contacts + 1)).encode())
     if "cw" in layout.devices:
         (work / "cw.txt").write_bytes(cw_settings().encode())
     if "rig" in layout.devices:
@@ -143,12 +143,13 @@ def run(exe, name, replayed, seed, keep, shim=None):
             problem = (problem + "; " if problem else "") + \
                 "the keyer's log marks no Morse character begun: nothing tells when an Enter's turn came"
         elif peers.keyer:
-            late = morse_before_lines(program.enters, watch.seen, peers.keyer.characters(), peers.keyer.returns_read())
+            late = morse_before_lines(program.enters, watch.seen, peers.keyer.characters(), peers.keyer.returns_read(),
+                                      peers.keyer.written())
             if late:
                 told = ", ".join(f"{call} after {n}" for call, n in late.items())
                 problem = (problem + "; " if problem else "") + \
                     "Enter reached log.txt after more Morse characters than the one under way and the first of " \
-                    f"each message typed ahead of it (characters begun after the program read the Enter): {told}"
+                    f"each message typed ahead of it (characters begun after the program read the Enter, before it wrote the line): {told}"
         windows = program.traced()[shown_before:]
         log, kept = log_lines(work / "log.txt"), copies(home)
         if peers.radio:
