@@ -33,10 +33,12 @@ def without_frequency(line):
     return ",".join(values)
 
 
-def log_line(n):
-    """A contact of another program's run, as log.txt holds it."""
-    return (f'"W9Z{"abcdefgh"[n % 8]}{n}","","","OH","","","Lehigh","","","","{n:03d}","2013/10/12","16:05:00",'
-            f'"CW","20",2,"","","{n}",""')
+def log_line(n, station):
+    """A contact of another run of the same station, as log.txt holds it: out of state, the
+    county worked; in state (and rover), the state worked and the own county. The contact
+    editor refuses to store a contact of the other kind (an out-of-state one without a county)."""
+    worked = '"","","","Lehigh","","","","",""' if station == "out" else '"","","OH","","","Lehigh","","",""'
+    return f'"W9Z{"abcdefgh"[n % 8]}{n}",{worked},"{n:03d}","2013/10/12","16:05:00","CW","20",2,"","","{n}",""'
 
 
 def cw_settings():
