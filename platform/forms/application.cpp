@@ -109,7 +109,7 @@ void Application::Dispatch(const std::function<void()>& event) {
 }
 
 int Application::EventBase() const {
-  for (auto run = modal_runs_.rbegin(); run != modal_runs_.rend(); ++run)
+  for (auto run = loop_runs_.rbegin(); run != loop_runs_.rend(); ++run)
     if (run->form == nullptr || (run->form->Visible() && run->form->IsLoaded())) return run->depth;
   return 0;
 }
@@ -188,8 +188,20 @@ struct OwnEvents {
 // DoEvents empties the queue of messages: a key's turn is posted when the one before it is
 // done, and a loop that runs one round of the events pending (Qt's) would let one key in per
 // call, one per Morse character of a message being sent, while the keys typed behind it wait.
+class Application::LoopRun {
+ public:
+  LoopRun(Application& app, const Form* form) : runs_(app.loop_runs_) { runs_.push_back({app.dispatch_depth_, form}); }
+  ~LoopRun() { runs_.pop_back(); }
+  LoopRun(const LoopRun&) = delete;
+  LoopRun& operator=(const LoopRun&) = delete;
+
+ private:
+  std::vector<LoopDepth>& runs_;
+};
+
 void Application::DoEvents() {
   OwnEvents own(timer_events_);
+  LoopRun run(*this, nullptr);
   keys_.LetWaitingKeysIn();
   Loop().DoEvents();
   while (keys_.TurnPosted()) {
@@ -205,11 +217,7 @@ void Application::DoEvents() {
 void Application::AsModal(const std::string& what, const std::function<void()>& show, const Form* form) {
   if (InTimerEvent() && modal_in_timer_watch_) modal_in_timer_watch_(what);
   OwnEvents own(timer_events_);
-  modal_runs_.push_back({dispatch_depth_, form});
-  struct Run {
-    std::vector<ModalRun>& runs;
-    ~Run() { runs.pop_back(); }
-  } run{modal_runs_};
+  LoopRun run(*this, form);
   keys_.LetWaitingKeysIn();
   show();
 }

@@ -142,9 +142,11 @@ class Application {
   // Runs `action` as an event of its own once the event under way is over, with every modal
   // window and DoEvents inside it (a handler that showed a window modally has gone on to its
   // end); posted at once when no event is under way. The event under way is the one that the
-  // modal window or dialog on top runs (a window hidden since counts no more): an event of a
-  // window shown modally from another modal window's handler is over when that event is, not
-  // when the first modal window closes.
+  // innermost loop runs, a modal window's or dialog's (a window hidden since counts no more) or
+  // a DoEvents': an event of a window shown modally from another modal window's handler is over
+  // when that event is, not when the first modal window closes; an event that a handler's
+  // DoEvents lets run (a key struck between two Morse characters) is over when that event is,
+  // not when the handler (the whole message) is.
   void AfterEvent(std::function<void()> action);
   // Whether an action of AfterEvent has not run yet.
   bool AfterEventsPending() const { return after_events_pending_ > 0; }
@@ -175,9 +177,12 @@ class Application {
   // `what` names the display for the watch of modal displays opened from timers.
   // `form`: the window shown modally (null: a dialog).
   void AsModal(const std::string& what, const std::function<void()>& show, const Form* form = nullptr);
-  // The dispatch depth at which the modal display on top runs its events (0: none is up); a
-  // modal window hidden, whose display is about to end, is not on top.
+  // The dispatch depth at which the innermost loop (a modal display or a DoEvents) runs its
+  // events (0: the program's own); a modal window hidden, whose display is about to end, does
+  // not count.
   int EventBase() const;
+  // Marks a loop that runs events below the handler under way while it lives.
+  class LoopRun;
   void EndNow();
   void FreeUnloaded();
   void Discard(Form& form);
@@ -195,11 +200,11 @@ class Application {
   Form* active_form_ = nullptr;
   KeyQueue keys_{*this};
   int dispatch_depth_ = 0;
-  struct ModalRun {
-    int depth;         // dispatch depth when the display began
-    const Form* form;  // null: a dialog
+  struct LoopDepth {
+    int depth;         // dispatch depth when the loop began
+    const Form* form;  // the window shown modally; null: a dialog or a DoEvents
   };
-  std::vector<ModalRun> modal_runs_;
+  std::vector<LoopDepth> loop_runs_;
   struct AfterEventAction {
     int base;  // EventBase() when the action was asked for: it runs once the depth is back there
     std::function<void()> action;

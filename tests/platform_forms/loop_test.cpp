@@ -87,6 +87,28 @@ TEST(Loop, PostedEventsRunAfterTheHandlerAndDoEventsRunsThem) {
   EXPECT_EQ(order, expected);
 }
 
+// What an event that a handler's DoEvents lets run asks to run after it runs at the next
+// DoEvents, not once the handler is done (a key struck between two Morse characters of a long
+// message); what the handler asks for itself waits for its end.
+TEST(Loop, AnEventLetInByDoEventsIsOverBeforeTheHandlerIs) {
+  Headless h;
+  auto& f = h.app().Get<frmTest>();
+  f.Show();
+  std::vector<std::string> order;
+  f.Command1.Click = [&] {
+    h.app().AfterEvent([&] { order.push_back("after the handler"); });
+    h.app().Loop().Post([&] { h.app().AfterEvent([&] { order.push_back("after the event let in"); }); });
+    for (const char* character : {"first", "second", "third"}) {
+      h.app().DoEvents();
+      order.push_back(character);
+    }
+  };
+  f.Command1.ClickBy();
+  h.loop().RunPosted();
+  const std::vector<std::string> expected{"first", "after the event let in", "second", "third", "after the handler"};
+  EXPECT_EQ(order, expected);
+}
+
 TEST(Loop, SleepLetsNoEventRun) {
   Headless h;
   auto& f = h.app().Get<frmTest>();

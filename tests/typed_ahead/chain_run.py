@@ -33,10 +33,12 @@ def without_frequency(line):
     return ",".join(values)
 
 
-def log_line(n):
-    """A contact of another program's run, as log.txt holds it."""
-    return (f'"W9Z{"abcdefgh"[n % 8]}{n}","","","OH","","","Lehigh","","","","{n:03d}","2013/10/12","16:05:00",'
-            f'"CW","20",2,"","","{n}",""')
+def log_line(n, station):
+    """A contact of another run of the same station, as log.txt holds it: out of state, the
+    county worked; in state (and rover), the state worked and the own county. The contact
+    editor refuses to store a contact of the other kind (an out-of-state one without a county)."""
+    worked = '"","","","Lehigh","","","","",""' if station == "out" else '"","","OH","","","Lehigh","","",""'
+    return f'"W9Z{"abcdefgh"[n % 8]}{n}",{worked},"{n:03d}","2013/10/12","16:05:00","CW","20",2,"","","{n}",""'
 
 
 def cw_settings():
@@ -86,7 +88,7 @@ def lay_out(scratch, layout):
         if "rig" in layout.devices:
             text = text.replace('"None"\r\n', '"Kenwood"\r\n')
         (work / "QSOpref.txt").write_bytes(text.encode())
-    (work / "log.txt").write_bytes("".join(log_line(n) + "\r\n" for n in range(1, layout.contacts + 1)).encode())
+    (work / "log.txt").write_bytes("".join(log_line(n, layout.station) + "\r\n" for n in range(1, layout.contacts + 1)).encode())
     if "cw" in layout.devices:
         (work / "cw.txt").write_bytes(cw_settings().encode())
     if "rig" in layout.devices:
@@ -143,12 +145,13 @@ def run(exe, name, replayed, seed, keep, shim=None):
             problem = (problem + "; " if problem else "") + \
                 "the keyer's log marks no Morse character begun: nothing tells when an Enter's turn came"
         elif peers.keyer:
-            late = morse_before_lines(program.enters, watch.seen, peers.keyer.characters(), peers.keyer.returns_read())
+            late = morse_before_lines(program.enters, watch.seen, peers.keyer.characters(), peers.keyer.returns_read(),
+                                      peers.keyer.written())
             if late:
                 told = ", ".join(f"{call} after {n}" for call, n in late.items())
                 problem = (problem + "; " if problem else "") + \
                     "Enter reached log.txt after more Morse characters than the one under way and the first of " \
-                    f"each message typed ahead of it (characters begun after the program read the Enter): {told}"
+                    f"each message typed ahead of it (characters begun after the program read the Enter, before it wrote the line): {told}"
         windows = program.traced()[shown_before:]
         log, kept = log_lines(work / "log.txt"), copies(home)
         if peers.radio:

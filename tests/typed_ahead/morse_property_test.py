@@ -61,6 +61,21 @@ class MorseBeforeLines(unittest.TestCase):
                 late = morse_before_lines({"K1AB": (ENTER, 0, 2)}, {"K1AB": LINE}, characters, returns_read)
                 self.assertEqual(late, expected)
 
+    def test_counted_to_the_write_of_the_line(self):
+        # The watcher found the line late, after three more characters had begun.
+        characters = [ENTER + 20, LINE - 300, LINE - 200, LINE - 100]
+        read = [ENTER + 50]
+        cases = [
+            ("written before the three", [(ENTER + 10, "K1AB"), (LINE - 400, "K1AB")], {}),
+            ("the write of an earlier contact of the call is not this one's", [(ENTER + 10, "K1AB")], {"K1AB": 3}),
+            ("written after the first", [(LINE - 250, "K1AB")], {"K1AB": 1}),
+            ("no write logged: to the watcher's finding", [(LINE - 400, "K2AB")], {"K1AB": 3}),
+        ]
+        for what, written, expected in cases:
+            with self.subTest(what):
+                late = morse_before_lines({"K1AB": (ENTER, 0, 1)}, {"K1AB": LINE}, characters, read, written)
+                self.assertEqual(late, expected)
+
     def test_a_line_never_written_is_not_judged_here(self):
         self.assertEqual(morse_before_lines({"K1AB": (ENTER, 0, 1)}, {}, begun(between=7)), {})
 

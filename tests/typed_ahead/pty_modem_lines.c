@@ -6,14 +6,17 @@
  * character, as "<ns> c": the Morse engine asks for real-time scheduling (SCHED_FIFO) as it
  * begins a character, before its first element. So is each key press the program reads from
  * the X server, as "<ns> k <keycode>", as Qt's reader takes it from the connection: the moment
- * the program has the key, however late a busy machine let the X server send it. Other
- * descriptors and requests go to the C library and to libxcb as they came. */
+ * the program has the key, however late a busy machine let the X server send it. And each
+ * record line the program writes to a file named log.txt, as "<ns> w <call>" once the write
+ * has returned: the moment a contact is in the log, however late a busy machine lets a watcher
+ * look. Other descriptors and requests go to the C library and to libxcb as they came. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <pthread.h>
 #include <sched.h>
 #include <stdarg.h>
+#include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -110,4 +113,84 @@ void* xcb_poll_for_event(struct xcb_connection_t* connection) {
 void* xcb_poll_for_queued_event(struct xcb_connection_t* connection) {
   static EventSource next;
   return NextEvent("xcb_poll_for_queued_event", &next, connection);
+}
+
+/* The descriptors open on a file named log.txt. */
+static unsigned char log_files[kDescriptors];
+
+static int IsLogPath(const char* path) {
+  if (path == NULL) return 0;
+  const char* base = strrchr(path, '/');
+  return strcmp(base != NULL ? base + 1 : path, "log.txt") == 0;
+}
+
+static int Opened(int fd, const char* path) {
+  if (fd >= 0 && fd < kDescriptors) log_files[fd] = (unsigned char)IsLogPath(path);
+  return fd;
+}
+
+static int ModeOf(int flags, va_list args) { return (flags & (O_CREAT | O_TMPFILE)) != 0 ? va_arg(args, int) : 0; }
+
+#define KS_OPEN(name)                                                     \
+  int name(const char* path, int flags, ...) {                            \
+    static int (*next)(const char*, int, ...);                            \
+    if (next == NULL) next = (int (*)(const char*, int, ...))dlsym(RTLD_NEXT, #name); \
+    va_list args;                                                         \
+    va_start(args, flags);                                                \
+    const int mode = ModeOf(flags, args);                                 \
+    va_end(args);                                                         \
+    return Opened(next(path, flags, mode), path);                         \
+  }
+KS_OPEN(open)
+KS_OPEN(open64)
+
+#define KS_OPENAT(name)                                                   \
+  int name(int dir, const char* path, int flags, ...) {                   \
+    static int (*next)(int, const char*, int, ...);                       \
+    if (next == NULL) next = (int (*)(int, const char*, int, ...))dlsym(RTLD_NEXT, #name); \
+    va_list args;                                                         \
+    va_start(args, flags);                                                \
+    const int mode = ModeOf(flags, args);                                 \
+    va_end(args);                                                         \
+    return Opened(next(dir, path, flags, mode), path);                    \
+  }
+KS_OPENAT(openat)
+KS_OPENAT(openat64)
+
+int close(int fd) {
+  static int (*next)(int);
+  if (next == NULL) next = (int (*)(int))dlsym(RTLD_NEXT, "close");
+  if (fd >= 0 && fd < kDescriptors) log_files[fd] = 0;
+  return next(fd);
+}
+
+/* Each line of `bytes` that starts a record ("CALL",...) marks its call; a write holds whole
+ * lines, as the log's appends write them. */
+static void NoteRecords(const char* bytes, size_t size) {
+  size_t at = 0;
+  while (at < size) {
+    const char* line = bytes + at;
+    const char* end = memchr(line, '\n', size - at);
+    const size_t length = end != NULL ? (size_t)(end - line) : size - at;
+    if (length > 2 && line[0] == '"') {
+      const char* quote = memchr(line + 1, '"', length - 1);
+      const size_t call = quote != NULL ? (size_t)(quote - line - 1) : 0;
+      if (call > 0 && call <= 20) {
+        char what[32];
+        snprintf(what, sizeof what, "w %.*s", (int)call, line + 1);
+        for (char* c = what + 2; *c != 0; ++c)
+          if (*c <= ' ' || *c > '~') *c = '?';
+        Tell(what);
+      }
+    }
+    at += length + 1;
+  }
+}
+
+ssize_t write(int fd, const void* bytes, size_t size) {
+  static ssize_t (*next)(int, const void*, size_t);
+  if (next == NULL) next = (ssize_t(*)(int, const void*, size_t))dlsym(RTLD_NEXT, "write");
+  const ssize_t n = next(fd, bytes, size);
+  if (n > 0 && fd >= 0 && fd < kDescriptors && log_files[fd]) NoteRecords((const char*)bytes, (size_t)n);
+  return n;
 }

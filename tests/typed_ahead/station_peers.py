@@ -126,6 +126,11 @@ class Keyer:
         """The times at which the program read a press of Return from the X server."""
         return self.marks("k", str(RETURN_KEYCODE))
 
+    def written(self):
+        """(time, call) of each record line the program wrote to log.txt, in order."""
+        lines = (line.split() for line in read_text(self.log).splitlines())
+        return [(int(p[0]), p[2]) for p in lines if len(p) == 3 and p[1] == "w" and p[0].isdigit()]
+
     def close(self):
         os.close(self.master)
 
@@ -214,25 +219,30 @@ class DisplayGone(Step):
         return None
 
 
-def morse_before_lines(enters, seen, characters, returns_read=()):
+def morse_before_lines(enters, seen, characters, returns_read=(), written=()):
     """For each timed Enter whose line reached log.txt: how many Morse characters the program
     began to key between the moment it had the Enter and its line (`characters`, their times),
     when that is more than the messages started by keys typed before it allow. `enters` notes,
     by call, the stroke's time, what the messages allow and which of the Returns typed the Enter
-    is; `returns_read`, the times the program read each Return from the X server, in order. A
-    busy machine may let the X server send a key late, and no program takes a key before it has
-    it: the count runs from the reading, or from the stroke when the reading is not there (or
-    comes after the line, so that it cannot be this Enter's). The character under way at the
-    reading is finished first; a key typed before the Enter that starts a message is struck
-    between two characters and keys the message's first character before the keys behind it
-    come in; nothing else is keyed before the Enter's turn."""
+    is; `seen`, when a watcher found each call in log.txt; `returns_read`, the times the program
+    read each Return from the X server, in order; `written`, (time, call) for each record line
+    the program wrote to log.txt. A busy machine may let the X server send a key late, and a
+    watcher look late: no program takes a key before it has it, and the line is in the log
+    when its write returns. So the count runs from the reading to the first write of the call
+    after it; without a reading (or with one after the line, which cannot be this Enter's),
+    from the stroke to the watcher's finding. The character under way at the reading is
+    finished first; a key typed before the Enter that starts a message is struck between two
+    characters and keys the message's first character before the keys behind it come in;
+    nothing else is keyed before the Enter's turn."""
     late = {}
     for call, (struck, ahead, nth) in enters.items():
         if call not in seen:
             continue
-        if 0 < nth <= len(returns_read) and returns_read[nth - 1] <= seen[call]:
+        line = seen[call]
+        if 0 < nth <= len(returns_read) and returns_read[nth - 1] <= line:
             struck = returns_read[nth - 1]
-        begun = sum(1 for t in characters if struck < t < seen[call])
+            line = next((t for t, c in written if c == call and t >= struck), line)
+        begun = sum(1 for t in characters if struck < t < line)
         if begun > ahead:
             late[call] = begun
     return late
