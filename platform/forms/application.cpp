@@ -184,10 +184,6 @@ struct OwnEvents {
 
 }  // namespace
 
-// Every waiting key that may come in now does, each as an event of its own, as the toolkit's
-// DoEvents empties the queue of messages: a key's turn is posted when the one before it is
-// done, and a loop that runs one round of the events pending (Qt's) would let one key in per
-// call, one per Morse character of a message being sent, while the keys typed behind it wait.
 class Application::LoopRun {
  public:
   LoopRun(Application& app, const Form* form) : runs_(app.loop_runs_) { runs_.push_back({app.dispatch_depth_, form}); }
@@ -199,6 +195,10 @@ class Application::LoopRun {
   std::vector<LoopDepth>& runs_;
 };
 
+// Every waiting key that may come in now does, each as an event of its own, as the toolkit's
+// DoEvents empties the queue of messages: a key's turn is posted when the one before it is
+// done, and a loop that runs one round of the events pending (Qt's) would let one key in per
+// call, one per Morse character of a message being sent, while the keys typed behind it wait.
 void Application::DoEvents() {
   OwnEvents own(timer_events_);
   LoopRun run(*this, nullptr);
