@@ -187,10 +187,19 @@ LogParseResult ParseLogText(std::string_view bytes, std::vector<LogRecord>& reco
       result.ok = false;
       result.line = LineAt(bytes, start);
       result.reason = std::move(*fault);
+      result.start = start;
+      result.unfinished = scanner.AtEnd() && bytes.back() != '\n' && bytes.back() != '\r';
       return result;
     }
     ++result.count;
   }
+}
+
+bool ReadsAsOneRecord(std::string_view line) {
+  if (line.find_first_of("\r\n") != std::string_view::npos) return false;
+  std::vector<LogRecord> records(1);
+  const LogParseResult read = ParseLogText(line, records);
+  return read.ok && read.count == 1;
 }
 
 std::string FormatLogText(const std::vector<LogRecord>& records, long count) {

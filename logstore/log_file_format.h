@@ -14,7 +14,9 @@ struct LogParseResult {
   long count = 0;  // records read into slots 1 .. count
   bool ok = true;
   std::size_t line = 0;  // when not ok: the line of the bad record (from 1) ...
-  std::string reason;    // ... and what is wrong with it
+  std::string reason;    // ... and what is wrong with it,
+  std::size_t start = 0;     // where in the bytes it begins,
+  bool unfinished = false;   // and whether it is the last, with no line end after it
 };
 
 // Reads every record of `bytes` into records[1], records[2] ..., reusing the slots already
@@ -31,6 +33,10 @@ struct LogParseResult {
 // there, leaves every record as it was read: a comma with only blanks after it at the end is
 // a line cut short.
 LogParseResult ParseLogText(std::string_view bytes, std::vector<LogRecord>& records);
+
+// Whether `line` (without its line end) reads as one record, as a line of log.txt would: how
+// the store tells the rest of a line from the start of another.
+bool ReadsAsOneRecord(std::string_view line);
 
 // Records 1 to `count` as the bytes of log.txt.
 std::string FormatLogText(const std::vector<LogRecord>& records, long count);

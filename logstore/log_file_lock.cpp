@@ -30,7 +30,7 @@ LogFileLock::LogFileLock(forms::Application& app, LockWait wait) : app_(app) {
   state.held = io::FileLock::Take(WorkingFile(app, kLogFileName), bound, app.Clock());
   // At the end a lock still held elsewhere is gone on without.
   state.busy = wait == LockWait::kNever && state.held.state() == io::FileLock::State::kBusy;
-  if (!state.busy) CarryOverFromReplaced(app);
+  if (!state.busy) CarryOverFromReplaced(app, *this);
 }
 
 LogFileLock::~LogFileLock() {

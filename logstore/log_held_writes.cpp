@@ -1,5 +1,6 @@
 #include "logstore/log_held_writes.h"
 
+#include <algorithm>
 #include <string>
 
 #include "logstore/log_file_changes.h"
@@ -19,6 +20,7 @@ constexpr int kEndLooksEveryMs = 50;
 
 struct LogWatch {
   forms::EventLoop::TimerId timer = 0;
+  int interval = 0;
 };
 
 std::int64_t Now(forms::Application& app) { return app.Clock().TickMs(); }
@@ -26,7 +28,18 @@ std::int64_t Now(forms::Application& app) { return app.Clock().TickMs(); }
 bool Held(const LogStore& store) { return store.FileBehind && store.Held != LogHold::kNone; }
 
 bool NeedsWatch(forms::Application& app) {
-  return Held(app.State<LogStore>()) || (OthersLineOpen(app) && !OthersLineAbandoned(app));
+  return Held(app.State<LogStore>()) || (OthersLineOpen(app) && !OthersLineAbandoned(app)) || AwaitsARest(app);
+}
+
+int WatchInterval(forms::Application& app) {
+  const LogStore& store = app.State<LogStore>();
+  return Held(store) && store.Held == LogHold::kOthersLine ? kLogWatchBehindLineMs : kLogWatchMs;
+}
+
+void StopWatch(forms::Application& app) {
+  LogWatch& watch = app.State<LogWatch>();
+  app.Loop().StopTimer(watch.timer);
+  watch.timer = 0;
 }
 
 void TellOthersLine(forms::Application& app) {
@@ -51,7 +64,13 @@ void TellOthersLine(forms::Application& app) {
 
 LogFileFinding LookAtLogFile(forms::Application& app) {
   LogFileFinding found = ExamineLogFile(app);
-  NoteOthersLine(app, HoldsTheLog(found) ? OthersLineLength(app.State<LogFileLeft>(), LogBytesNow(app, found)) : 0);
+  std::size_t open = 0;
+  if (HoldsTheLog(found)) {
+    const std::string_view bytes = LogBytesNow(app, found);
+    open = std::max(OthersLineLength(app.State<LogFileLeft>(), bytes),
+                    bytes.size() - LineAwaitingItsRest(app, found.identity, bytes));
+  }
+  NoteOthersLine(app, open);
   return found;
 }
 
@@ -59,7 +78,7 @@ void NoteOthersLine(forms::Application& app, std::size_t length) {
   OthersOpenLine& line = app.State<OthersOpenLine>();
   if (length != line.length) line = {length, Now(app)};
   TellOthersLine(app);
-  if (length > 0) WatchLogFile(app);
+  WatchLogFile(app);
 }
 
 bool OthersLineOpen(forms::Application& app) { return app.State<OthersOpenLine>().length > 0; }
@@ -71,24 +90,30 @@ bool OthersLineAbandoned(forms::Application& app) {
 
 void WatchLogFile(forms::Application& app) {
   LogWatch& watch = app.State<LogWatch>();
-  if (watch.timer != 0 || !NeedsWatch(app)) return;
-  watch.timer = app.Loop().StartTimer(kLogWatchMs, [&app] {
+  if (!NeedsWatch(app)) return;
+  const int interval = WatchInterval(app);
+  if (watch.timer != 0 && watch.interval == interval) return;
+  if (watch.timer != 0) StopWatch(app);
+  watch.interval = interval;
+  watch.timer = app.Loop().StartTimer(interval, [&app] {
     app.DispatchTimerTick([&app] {
       LogWatchTick(app);
       // An abandoned line is told once; what it leaves held is written by the tick itself.
-      if (LogWatch& now = app.State<LogWatch>(); now.timer != 0 && !NeedsWatch(app)) {
-        app.Loop().StopTimer(now.timer);
-        now.timer = 0;
+      if (app.State<LogWatch>().timer == 0) return;
+      if (!NeedsWatch(app)) {
+        StopWatch(app);
         TellOthersLine(app);
+      } else {
+        WatchLogFile(app);  // at the pace of what it waits for now
       }
     });
   });
 }
 
-void WaitForOthersLineAtEnd(forms::Application& app) {
+void WaitForOthersLineAtEnd(forms::Application& app, LogFileLock& lock) {
   const std::int64_t start = Now(app);
   for (;;) {
-    CarryOverFromReplaced(app);
+    CarryOverFromReplaced(app, lock);
     LookAtLogFile(app);
     if (!OthersLineOpen(app) || OthersLineAbandoned(app) || Now(app) - start >= kEndWaitsForLineMs) return;
     LogStoreRace(app, LogStoreMoment::kEndWaits);

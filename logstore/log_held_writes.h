@@ -10,8 +10,10 @@
 //   grown for kOthersLineAbandonMs is abandoned: the log is written whole before it (the
 //   line stays at the end of the file, and the notice says so), so that contacts are never
 //   held for a program that died in the middle of a line.
-// The watch looks at log.txt every kLogWatchMs, on the program's clock, while anything is held
-// or another program's line is open, and not otherwise.
+// The watch looks at log.txt every kLogWatchMs, on the program's clock, while anything is held,
+// another program's line is open, or the rest of a line may still come to a file the store
+// replaced (log_replaced_files.h), and not otherwise; every kLogWatchBehindLineMs while what is
+// held waits for another program's line.
 #include <cstddef>
 #include <cstdint>
 
@@ -23,9 +25,16 @@ class Application;
 
 namespace ks {
 
+class LogFileLock;
+
 // Often enough that a contact held is written within a second of the way being free; one look
 // is a stat of log.txt (and a try of its lock) while nothing has changed.
 inline constexpr int kLogWatchMs = 500;
+// While the operator's contact, edit or delete waits for another program's line to be whole: a
+// program that writes record after record leaves a line end at the end of log.txt only for the
+// moment between two records, which the watch must not miss. (A look reads log.txt while the
+// line grows, so the watch is this quick only while something waits for it.)
+inline constexpr int kLogWatchBehindLineMs = 50;
 // A writer puts out the pieces of a line within moments of each other (its buffer filled in
 // the middle of the line, the rest goes at its next flush or line end); a line that has not
 // grown for this long has no writer any more, and holding contacts for it would hold them for
@@ -66,7 +75,7 @@ void LogWatchTick(forms::Application& app);
 // carrying its rest over from the files the store replaced as it comes, so that the end's
 // write neither splices into it nor puts it in a new file while the rest goes to the old, and
 // no rest is left in a file that no one reads once the program has ended.
-void WaitForOthersLineAtEnd(forms::Application& app);
+void WaitForOthersLineAtEnd(forms::Application& app, LogFileLock& lock);
 
 inline constexpr const char* kLogLineNoticeSource = "log.txt line";
 inline constexpr const char* kLogLineNotice = "log.txt: line unfinished";

@@ -3,25 +3,34 @@
 // hold them open. A program that opened log.txt before such a write and goes on appending
 // through that descriptor writes to a file that is no longer in the folder; the store keeps the
 // last files it replaced open and carries what is written to them over to log.txt:
-// - the rest of a line the program had begun before the write (the new file took its start,
-//   which stands at the end of log.txt) goes right after that start, so the line is whole
-//   again in log.txt, however many pieces it comes in;
+// - the rest of a line the program had begun before the write (the new file took its start)
+//   goes right after that start, so the line is whole again in log.txt, however many pieces it
+//   comes in: at the end of log.txt while the start ends it, and, when another line was begun
+//   after the start meanwhile (the program finished its line through the old descriptor and
+//   began the next by opening log.txt again), between the two, by a new file in log.txt's place;
 // - lines of its own go at the end of log.txt as they came, the start of an unfinished one
 //   included (its rest follows it, from the file replaced or written to log.txt by name), when
 //   log.txt ends with a line end; while it ends in an unfinished line (another program's,
 //   still being written) they wait, and the next write of the whole log puts the whole ones
 //   before that line.
-// A line end is an LF or a CR, as everywhere in the store.
+// What a file replaced receives is a line's rest only when the start and it read as one record
+// (log_file_format.h); anything else is a line of its own. A line end is an LF or a CR, as
+// everywhere in the store.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/io/file_identity.h"
 
 namespace ks::forms {
 class Application;
 }
 
 namespace ks {
+
+class LogFileLock;
 
 // How many replaced files are watched, the newest: each is an open descriptor for the rest of
 // the run. A program keeps a descriptor of log.txt over as many writes of the whole log as it
@@ -31,20 +40,54 @@ namespace ks {
 // them after that does not reach log.txt.
 inline constexpr std::size_t kReplacedFilesWatched = 4;
 
-// Watches the file open at `fd` (the store's descriptor, which it hands over) that log.txt was
-// until a write of the whole log put a new file in its place: `seen` is what the new file took
-// of it, and `open_line` tells whether its last line, unfinished, is another program's that
-// the new file ends with too (so that what follows it in the file replaced is its rest).
-void WatchReplacedFile(forms::Application& app, int fd, std::string_view seen, bool open_line);
+// Where the start of another program's unfinished line stands in log.txt: the file that was
+// log.txt then (its device and inode) and the offset of the line's first byte.
+struct LinePlace {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  std::uint64_t at = 0;
+  friend bool operator==(const LinePlace&, const LinePlace&) = default;
+};
+LinePlace PlaceIn(const io::FileIdentity& file, std::uint64_t at);
 
-// Appends to log.txt what was written to the files replaced since each was replaced or last
+// The start of another program's unfinished line that a new file in place of log.txt ends
+// with, as the file it replaced ended with it, and where it stands in the new file.
+struct OpenLine {
+  std::string start;
+  LinePlace place;
+};
+
+// Watches the file open at `fd` (the store's descriptor, which it hands over) that log.txt was
+// until the store put a new file in its place: the new file took its first `seen` bytes, and,
+// when `open_line` is given, ends with the start of the unfinished line they end with, so that
+// what follows them in the file replaced is that line's rest.
+void WatchReplacedFile(forms::Application& app, int fd, std::uint64_t seen, const std::optional<OpenLine>& open_line);
+
+// A write of the whole log put a new file in place of `before`: the start of the unfinished line
+// that stood at offset `from` of it now stands at `to` (none: the new file holds no such line).
+// The starts of other lines no longer stand anywhere the store knows.
+void MoveOpenLines(forms::Application& app, const io::FileIdentity& before, std::optional<std::uint64_t> from,
+                   const std::optional<LinePlace>& to);
+
+// Puts in log.txt what was written to the files replaced since each was replaced or last
 // carried over from, as far as log.txt can take it now (see above). Called inside the store's
-// hold of log.txt, when no other program holds its lock.
-void CarryOverFromReplaced(forms::Application& app);
+// hold of log.txt (`lock`), when no other program holds its lock or at the end.
+void CarryOverFromReplaced(forms::Application& app, LogFileLock& lock);
+
+// Whether a watched file replaced may still receive the rest of a line whose start stands in
+// log.txt: the store then looks at them from time to time (log_held_writes.h).
+bool AwaitsARest(forms::Application& app);
+
+// Where `bytes`, log.txt as the file `file` holds it, hold the start of another program's line
+// whose rest waits in a file replaced (or has not come yet) with another line begun right after
+// that start: what stands from there on is no record until the rest is in its place. The size of
+// `bytes` when there is none.
+std::size_t LineAwaitingItsRest(forms::Application& app, const std::optional<io::FileIdentity>& file,
+                                std::string_view bytes);
 
 // The whole lines written to the files replaced that log.txt could not take yet (it ends in an
 // unfinished line): a write of the whole log puts them before that line, then calls
-// TookWaitingLines with `taken` once they are in the new file.
+// TookWaitingLines with `taken` once they are in the new file. A line's rest is not among them.
 std::string WaitingLinesOfReplaced(forms::Application& app, std::vector<std::uint64_t>& taken);
 void TookWaitingLines(forms::Application& app, const std::vector<std::uint64_t>& taken);
 

@@ -128,7 +128,7 @@ Rescue RescueLog(forms::Application& app) {
   // A line another program is still writing at the end of log.txt is let finish first, while
   // the files the store replaced are still watched for its rest; contacts held then go after
   // it, in the same file.
-  WaitForOthersLineAtEnd(app);
+  WaitForOthersLineAtEnd(app, lock);
   // A log.txt that another program moved, replaced, cut short or changed lacks the log too;
   // one that grew holds it, with the other program's lines after it.
   // Lines another program wrote to a file the store replaced go to log.txt before the end too.

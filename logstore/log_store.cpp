@@ -6,9 +6,11 @@
 #include "logstore/log_file_format.h"
 #include "logstore/log_file_lock.h"
 #include "logstore/log_held_writes.h"
+#include "logstore/log_replaced_files.h"
 #include "logstore/log_whole_write.h"
 #include "logstore/log_write_errors.h"
 #include "platform/forms/application.h"
+#include "platform/io/file_identity.h"
 #include "platform/io/files.h"
 #include "platform/vb/constants.h"
 #include "platform/vb/text.h"
@@ -53,16 +55,38 @@ void FailLoad(forms::Application& app, const FileReport& report) {
   app.End();
 }
 
-// The length of another program's unfinished line at the end of `bytes`, which a load of
-// log.txt read: one the store knows for another program's (OthersLineLength), or, while
-// another program holds the lock, the lock holder's line under way. At the first load of the
-// run nothing else is known of the file, and an unfinished last line is the log's: a record
-// without a line end after it, or a log cut short.
-std::size_t OthersLineAtLoad(const LogFileLeft& left, std::string_view bytes, bool lock_busy) {
-  if (EndsLine(bytes) || EndsWithMark(bytes)) return 0;
-  if (lock_busy) return bytes.size() - UnfinishedLineStart(bytes);
-  if (!left.identity || !bytes.starts_with(left.bytes)) return 0;
-  return OthersLineLength(left, bytes);
+// The length of what another program is still writing at the end of `bytes`, which a load of
+// log.txt (the file `file`) read, as far as the store knows it before reading the records: a line
+// whose start waits for its rest while another line was begun after it, and all after that start
+// (LineAwaitingItsRest); an unfinished last line that the store knows for another program's
+// (OthersLineLength), though it may read as a record, the rest of which may be no more than its
+// line end; while another program holds the lock, the lock holder's line under way.
+std::size_t OthersBytesAtLoad(forms::Application& app, const std::optional<io::FileIdentity>& file,
+                              std::string_view bytes, bool lock_busy) {
+  const std::size_t awaiting = bytes.size() - LineAwaitingItsRest(app, file, bytes);
+  if (EndsLine(bytes) || EndsWithMark(bytes)) return awaiting;
+  const LogFileLeft& left = app.State<LogFileLeft>();
+  std::size_t open = 0;
+  if (lock_busy) {
+    open = bytes.size() - UnfinishedLineStart(bytes);
+  } else if (left.identity && bytes.starts_with(left.bytes)) {
+    open = OthersLineLength(left, bytes);
+  }
+  return std::max(awaiting, open);
+}
+
+// Reads the records of `bytes` before the last `others` bytes (another program's). A last line
+// with no line end after it that is no record is another program's too, under way or left
+// unfinished when it died (at the first load of the run as well): `others` then takes it in, and
+// the records before it are read. A line that does not read anywhere else is a fault of the log.
+LogParseResult ParseLogBefore(std::string_view bytes, std::size_t& others, std::vector<LogRecord>& records) {
+  const std::string_view log = bytes.substr(0, bytes.size() - others);
+  LogParseResult parsed = ParseLogText(log, records);
+  if (!parsed.ok && parsed.unfinished) {
+    others = bytes.size() - parsed.start;
+    parsed = ParseLogText(log.substr(0, parsed.start), records);
+  }
+  return parsed;
 }
 
 // How a failed write is told: in a message box (or, from a timer, a notice) with the file and
@@ -83,7 +107,7 @@ std::string HeldReason(forms::Application& app, LogHold held) {
     return "Another program holds the lock of " + log +
            " (flock).  What the file lacks is written as soon as it lets go.";
   return "Another program is writing a line at the end of " + log +
-         ".  The contacts are written once that line is whole, or before it once it has not grown for " +
+         ".  What the file lacks is written once that line is whole, or before it once it has not grown for " +
          std::to_string(kOthersLineAbandonMs / 1000) + " seconds.";
 }
 
@@ -109,6 +133,7 @@ bool Settle(forms::Application& app, const Written& written, LogWriteKind kind, 
     store.FileQSOCount = store.QSOCount;
     store.FileLacksDelete = false;
     notices.Set(kLogNoticeSource, "");
+    WatchLogFile(app);  // a line's rest may still come to the file the write replaced
     return true;
   }
   store.FileBehind = true;
@@ -183,14 +208,14 @@ void LoadLogFile(forms::Application& app) {
     RemoveStaleLogTemporaries(app);
     left.swept = true;
   }
+  const std::optional<io::FileIdentity> file = io::IdentifyFile(WorkingFile(app, kLogFileName));
   FileReport report = ReadWholeFile(WorkingFile(app, kLogFileName), buffer.bytes, kLogFileMaxBytes);
   if (!report) return FailLoad(app, report);
-  // Another program's unfinished last line is not read: it is not a record yet.
-  const std::size_t others_line = OthersLineAtLoad(left, buffer.bytes, lock.Busy());
   // A fault must leave the log in memory as it was, on every road that reloads: the file is
-  // read into the spare records, which take the log's place once all of it has been read.
-  const LogParseResult parsed =
-      ParseLogText(std::string_view(buffer.bytes).substr(0, buffer.bytes.size() - others_line), buffer.records);
+  // read into the spare records, which take the log's place once all of it has been read. What
+  // another program is still writing at the end is not read: it is no record yet.
+  std::size_t others_line = OthersBytesAtLoad(app, file, buffer.bytes, lock.Busy());
+  const LogParseResult parsed = ParseLogBefore(buffer.bytes, others_line, buffer.records);
   if (!parsed.ok) {
     report.Add(parsed.line, parsed.reason);
     return FailLoad(app, report);
@@ -231,7 +256,14 @@ bool AppendLogRecord(forms::Application& app) {
 bool RewriteLogFile(forms::Application& app) {
   LogFileLock lock(app);
   if (lock.Busy()) return Settle(app, {{}, LogHold::kLocked}, LogWriteKind::Rewrite, Telling::Box);
-  return Settle(app, {WriteWhole(app, lock, LookAtLogFile(app))}, LogWriteKind::Rewrite, Telling::Box);
+  const LogFileFinding found = LookAtLogFile(app);
+  // A new file in place of log.txt while another program is in the middle of a line would send
+  // the rest of that line, written through the program's descriptor, to the file replaced, and
+  // the program's next line, begun by log.txt's name, after the line's start: the edit or delete
+  // waits for the line to be whole (or abandoned), as a contact does.
+  if (OthersLineOpen(app) && !OthersLineAbandoned(app))
+    return Settle(app, {{}, LogHold::kOthersLine}, LogWriteKind::Rewrite, Telling::Box);
+  return Settle(app, {WriteWhole(app, lock, found)}, LogWriteKind::Rewrite, Telling::Box);
 }
 
 bool WriteWholeLog(forms::Application& app, std::string& error, std::string* told) {

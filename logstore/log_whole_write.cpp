@@ -10,6 +10,7 @@
 #include "logstore/log_file_format.h"
 #include "logstore/log_file_lock.h"
 #include "logstore/log_replaced_files.h"
+#include "logstore/log_replacement.h"
 #include "logstore/log_store.h"
 #include "platform/forms/application.h"
 #include "platform/io/file_lock.h"
@@ -44,21 +45,11 @@ OthersBytes GatherOthersBytes(forms::Application& app, const LogFileFinding& fou
   return others;
 }
 
-// What was added to the file the store's lock holds, when that is the file `found` found, after
-// its first `seen` bytes.
-std::string AddedSinceLook(const LogFileLock& lock, const LogFileFinding& found, std::size_t seen) {
-  std::string more;
-  const std::optional<io::FileIdentity> now = lock.fd() >= 0 ? io::IdentifyOpenFile(lock.fd()) : std::nullopt;
-  if (now && found.identity && SameFile(*now, *found.identity) && now->size > seen)
-    io::ReadFrom(lock.fd(), seen, more, kLogFileMaxBytes);
-  return more;
-}
-
 // The file that log.txt was until the rename (open at `fd`, which the caller hands over), as
 // `found` found it holding `seen`: watched for what a program goes on writing to it, or, when
 // another program changed it in place between the look and the rename, kept as a copy.
 void LookAgainAtReplaced(forms::Application& app, int fd, const LogFileFinding& found, const std::string& seen,
-                         bool others_line_open) {
+                         const std::optional<OpenLine>& open_line) {
   if (fd < 0) return;
   const std::optional<io::FileIdentity> now = io::IdentifyOpenFile(fd);
   // A file another program put in place of log.txt after the lock was taken is its own.
@@ -76,7 +67,7 @@ void LookAgainAtReplaced(forms::Application& app, int fd, const LogFileFinding& 
       return;
     }
   }
-  WatchReplacedFile(app, fd, seen, others_line_open);
+  WatchReplacedFile(app, fd, seen.size(), open_line);
 }
 
 // Reads the bytes of log.txt from `from` to `to`.
@@ -118,39 +109,31 @@ io::FileResult WriteWhole(forms::Application& app, LogFileLock& lock, const LogF
   // What log.txt held when it was looked at, all of which the new file takes.
   std::string seen = found.change == LogFileChange::kNone ? left.bytes : found.bytes;
   std::string text = FormatLogText(store.Records, store.QSOCount) + others.all;
-  io::FileResult result;
-  io::Replacement replacement(WorkingFile(app, kLogFileName), result);
-  if (result) result = replacement.Write(text);
-  if (result) result = replacement.Sync();  // the slow part, before the look
-  if (!result) return result;
-  // Locked before it is log.txt, so that log.txt is never unlocked while the store writes.
-  io::TryLockOpenFile(replacement.fd());
-  LogStoreRace(app, LogStoreMoment::kBeforeLook);
-  // What another program added meanwhile goes into the new file before the rename, so that the
-  // new file lacks nothing the old one held when it can be written at all (on a full disk the
-  // write fails as a whole and the old file stays, with all of it). What comes in the moment
-  // after this look is carried over after the rename.
-  if (const std::string more = AddedSinceLook(lock, found, seen.size()); !more.empty()) {
-    if (result = replacement.Write(more); !result) return result;
-    seen += more;
-    text += more;
-    others.all += more;
-    others.fresh += more;
-  }
-  const bool others_line_open = HoldsTheLog(found) && OthersLineLength(left, seen) > 0;
-  LogStoreRace(app, LogStoreMoment::kBeforeRename);
-  if (result = replacement.Commit(); !result) return result;
-  LogStoreRace(app, LogStoreMoment::kAfterRename);
+  const LogReplacement replaced = ReplaceLogFile(app, lock, lock.fd(), found.identity, text, seen);
+  if (!replaced.result) return replaced.result;
+  others.all += replaced.more;
+  others.fresh += replaced.more;
   TookWaitingLines(app, taken);
-  left.identity = io::IdentifyOpenFile(replacement.fd());
-  LookAgainAtReplaced(app, lock.Replaced(replacement.TakeFd()), found, seen, others_line_open);
+  // Another program's unfinished line, which the new file ends with, is what the program goes on
+  // writing to the old file: at its end, or after a contact the store appended behind it.
+  std::optional<OpenLine> open_line;
+  if (const std::size_t tail = UnfinishedLineStart(text); tail < text.size() && replaced.now)
+    open_line = OpenLine{text.substr(tail), PlaceIn(*replaced.now, tail)};
+  if (found.identity) {
+    const std::size_t seen_tail = UnfinishedLineStart(seen);
+    const bool ended_old = open_line && std::string_view(seen).substr(seen_tail) == open_line->start;
+    MoveOpenLines(app, *found.identity, ended_old ? std::optional<std::uint64_t>(seen_tail) : std::nullopt,
+                  open_line ? std::optional<LinePlace>(open_line->place) : std::nullopt);
+  }
+  left.identity = replaced.now;
+  LookAgainAtReplaced(app, replaced.replaced, found, seen, open_line);
   if (!others.fresh.empty()) TellLogFileGrew(app, others.all);
   TellChangedLogFileReplaced(app, check);
   if (told != nullptr) *told = check.changed ? DescribeChangedLogFile(app, check) : DescribeAddedLines(app, others.fresh);
   left.bytes = std::move(text);
   left.added = std::move(others.all);
   // What was written to the file replaced while the new one was made.
-  CarryOverFromReplaced(app);
+  CarryOverFromReplaced(app, lock);
   return {};
 }
 

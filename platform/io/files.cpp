@@ -277,12 +277,12 @@ FileResult AppendOpened(int fd, const struct stat* sized, const std::string& byt
 
 }  // namespace
 
-FileResult AppendFileDurable(const fs::path& path, const std::string& bytes) {
+FileResult AppendFileDurable(const fs::path& path, const std::string& bytes, AppendedLine* where) {
   int fd = -1;
   if (auto opened = OpenRegularFile(path, O_WRONLY | O_CREAT | O_APPEND, fd); !opened) return opened;
   struct stat st {};
   const bool sized = ::fstat(fd, &st) == 0;
-  return AppendOpened(fd, sized ? &st : nullptr, bytes);
+  return AppendOpened(fd, sized ? &st : nullptr, bytes, where);
 }
 
 std::string_view LineEndBefore(std::string_view bytes) {

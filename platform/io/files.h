@@ -115,9 +115,11 @@ FileResult ResolveLinks(const fs::path& path, fs::path& target);
 // makes beside it.
 bool IsTemporaryBeside(const std::string& name, const std::string& file);
 
+struct AppendedLine;
 // Appends `bytes` and flushes them to the disk before returning. A failed append leaves the
-// file at its former length. Only a regular file (made when missing) takes an append.
-FileResult AppendFileDurable(const fs::path& path, const std::string& bytes);
+// file at its former length. Only a regular file (made when missing) takes an append. `where`,
+// when given, receives where in the file the bytes begin and the file as it stood right after.
+FileResult AppendFileDurable(const fs::path& path, const std::string& bytes, AppendedLine* where = nullptr);
 
 // Appends `line` (ended by its own line end) as a line of its own: when the file holds bytes
 // and the last of them is no line end, LineEndBefore's CR LF goes first, so that the line

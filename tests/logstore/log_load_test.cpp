@@ -220,22 +220,20 @@ INSTANTIATE_TEST_SUITE_P(
                "Line 2: the line holds 19 values; a record is one line of 20."},
         BadLog{"a comma after the last value", GoodLine() + WithExtraValues(0).insert(GoodLine().size() - 2, ","),
                "Line 2: the line holds 21 values; a record is one line of 20."},
-        BadLog{"last line cut by a power failure", GoodLine() + Cut(30),
+        // A line cut short reads nowhere but last, without a line end, where it is another
+        // program's line under way (LogUnfinished).
+        BadLog{"a line cut by a power failure", GoodLine() + Cut(30) + "\r\n" + GoodLine(),
                "Line 2: the line holds 7 values; a record is one line of 20."},
-        BadLog{"last line cut inside its last text", GoodLine() + Cut(GoodLine().size() - 4),
+        BadLog{"a line cut inside its last text", GoodLine() + Cut(GoodLine().size() - 4) + "\r\n" + GoodLine(),
                "Line 2: the line ends inside a text, before its closing quote."},
-        BadLog{"last line cut after a comma", GoodLine() + Cut(GoodLine().size() - 10),
-               "Line 2: the file ends in the middle of this line."},
-        // An append puts a line end after the last line, where the blanks would be one value more.
-        BadLog{"last line ends in a comma and a blank", GoodLine() + GoodLine().substr(0, GoodLine().size() - 2) + ", ",
-               "Line 2: the line holds 21 values; a record is one line of 20."},
-        BadLog{"last line ends in a comma and a tab", GoodLine() + GoodLine().substr(0, GoodLine().size() - 2) + ",\t",
+        BadLog{"a line that ends in a comma and a blank",
+               GoodLine() + GoodLine().substr(0, GoodLine().size() - 2) + ", \r\n",
                "Line 2: the line holds 21 values; a record is one line of 20."},
         BadLog{"a NUL inside a text", GoodLine() + "\"K1A" + std::string(1, '\0') + "BC\"" + GoodLine().substr(7),
                "Line 2: the line holds a NUL byte (character code 0), which no text of the log holds."},
         // A CR inside a text is a byte of it, and the line goes on after it: a NUL there is in
         // the record too (the writer would drop it, and the log read back would differ).
-        BadLog{"a NUL after a CR inside a text", std::string(15, ',') + "2,,,,\"\r" + std::string(1, '\0') + "\"",
+        BadLog{"a NUL after a CR inside a text", std::string(15, ',') + "2,,,,\"\r" + std::string(1, '\0') + "\"\r\n",
                "Line 1: the line holds a NUL byte (character code 0), which no text of the log holds."},
         BadLog{"a Ctrl-Z after a CR inside a text", GoodLine() + "\"K1\r\x1A\"" + GoodLine().substr(7),
                "Line 2: the line holds a Ctrl-Z (an old DOS end-of-file mark) before the end of the file."},

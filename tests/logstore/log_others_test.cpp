@@ -16,6 +16,7 @@
 #include "logstore/log_file_lock.h"
 #include "logstore/log_held_writes.h"
 #include "logstore/log_rescue.h"
+#include "platform/io/file_identity.h"
 #include "startup/notices.h"
 #include "tests/logstore/changed_log_fixture.h"
 #include "tests/logstore/other_programs.h"
@@ -134,23 +135,30 @@ TEST_F(LogOthers, APieceWrittenJustBeforeTheRenameIsInTheNewFileOrTheWriteFails)
 
 // A record another program writes in two pieces, as a buffered writer does when its buffer
 // fills in the middle of a line: the contact logged between the pieces waits, told as a
-// contact held in memory, and goes to log.txt once the line is whole; an edit or the end
-// write it before the unfinished line.
-TEST_F(LogOthers, AContactWaitsForAnotherProgramsUnfinishedLine) {
+// contact held in memory. So do a later contact, an edit and a delete, which would otherwise
+// put a new file in place of log.txt with the line unfinished, sending the line's rest to the
+// file replaced: log.txt stays the same file, and what waits is written as soon as the watch
+// sees the line whole. The end writes it before the unfinished line.
+TEST_F(LogOthers, ContactsEditsAndDeletesWaitForAnotherProgramsUnfinishedLine) {
   const struct {
     const char* what;
     std::function<bool()> write;  // the write that puts the contact on the disk
     bool waits_for_the_line;      // ... only once the line is whole
   } roads[] = {
       {"the next contact", [&] { return Log(Contact("K3FFF", "Forest")); }, true},
-      {"an edit", [&] { return RewriteLogFile(app()); }, false},
+      {"an edit",
+       [&] {
+         store().Records[2].LogCounty = "Berks";
+         return RewriteLogFile(app());
+       },
+       true},
+      {"a delete", [&] { return DeleteLogRecord(app(), 1); }, true},
       {"the end", [&] { return SecureLogBeforeEnd(app()); }, false},
   };
   const std::string record = FormatLogLine(other_);
   const std::size_t cut = record.find("Erie");
   for (const auto& road : roads) {
     for (const bool second_before_write : {true, false}) {
-      if (road.waits_for_the_line && !second_before_write) continue;
       SCOPED_TRACE(std::string(road.what) + (second_before_write ? ", the line whole first" : ", the line unfinished"));
       ASSERT_NO_FATAL_FAILURE(LoadThreeAndLogOne());
       AppendBytes(LogPath(), record.substr(0, cut));
@@ -159,8 +167,18 @@ TEST_F(LogOthers, AContactWaitsForAnotherProgramsUnfinishedLine) {
       EXPECT_EQ(ReadLog(), before) << "the contact went into the other program's line";
       EXPECT_EQ(app().State<Notices>().Of(kLogNoticeSource), "1 QSO in memory only!");
       if (second_before_write) AppendBytes(LogPath(), record.substr(cut));
-      ASSERT_TRUE(road.write());
+      const std::uint64_t inode = io::IdentifyFile(LogPath())->inode;
+      const bool written = road.write();
+      if (second_before_write || !road.waits_for_the_line) {
+        ASSERT_TRUE(written);
+      } else {
+        EXPECT_FALSE(written);
+        EXPECT_EQ(io::IdentifyFile(LogPath())->inode, inode) << "log.txt was replaced while the line was unfinished";
+        EXPECT_EQ(ReadLog(), before);
+        EXPECT_NE(app().State<Notices>().Of(kLogNoticeSource), "");
+      }
       if (!second_before_write) AppendBytes(LogPath(), record.substr(cut));
+      if (!written) Advance(kLogWatchBehindLineMs);  // the watch's next look finds the line whole
       ExpectNoCopyKept();
       EXPECT_EQ(app().State<Notices>().Of(kLogNoticeSource), "");
       ExpectOnceEachAndReloads(Plus(Ours(), {other_}));

@@ -1,8 +1,9 @@
 // Random sequences of the operator's steps (a contact, an edit, a delete, a band or mode
 // reload, a write refused by a full disk, each end, time passing) interleaved with other
 // programs' writes of log.txt that take no lock (a record appended whole, or in two pieces,
-// the rest perhaps much later or only once the program has ended, by name or through a
-// descriptor it keeps open, to a file the store may have replaced meanwhile; in the moments
+// the rest perhaps much later or only once the program has started again, by name or through a
+// descriptor it keeps open, to a file the store may have replaced meanwhile, its next record
+// begun by name before the store has looked; in the moments
 // between the store's own steps; the file changed in place, replaced, cut or moved away) and
 // with a tool that holds the file's lock for a while. After every step the log is checked
 // against a model: every record of either side is in log.txt exactly once and whole (or held
@@ -74,13 +75,13 @@ std::string ReadIfThere(const fs::path& file) {
   return fs::is_regular_file(file, ec) ? ReadBytes(file) : std::string();
 }
 
-// Another program's record that it writes in two pieces; the first is at the end of log.txt.
+// Another program's record that it writes in two pieces; the first is at the end of log.txt,
+// or was when its rest went to a file the store had replaced meanwhile.
 struct Pending {
   std::string call;
   std::string piece;
   std::string rest;
   bool through_kept = false;  // written through the descriptor the program keeps open
-  bool rest_written = false;  // ... the rest too, to a file the store replaced: not in log.txt yet
 };
 
 // The log store in a headless program on a folder of the small disk, other programs beside it,
@@ -151,9 +152,11 @@ class Station {
   void FullDisk(int step, int which) {
     if (race_ == LogStoreMoment::kBeforeRename) app().State<LogStoreRaces>() = {};
     SmallDisk::FillUp(DiskRoot());
+    full_ = true;
     if (step == 0) Contact();
     if (step == 1) Edit(which);
     if (step == 2) Delete(which);
+    full_ = false;
     SmallDisk::MakeRoom(DiskRoot());
     Check();
   }
@@ -164,12 +167,16 @@ class Station {
     const std::int64_t span = kSpans[which % 3];
     Operator([&] { headless_->Advance(span); }, false, false);
     if (span > kOthersLineAbandonMs && !tool_) RC_ASSERT(!(store().FileBehind && store().Held != LogHold::kNone));
+    if (!tool_) RC_ASSERT(resting_.empty());  // the watch looks while a rest may come
   }
-  // File > Exit, or an end from outside; then the program starts again on what it left.
-  void End(bool outside) {
+  // File > Exit, or an end from outside; then the program starts again on what it left. A slow
+  // writer finishes its line only after the program has started again (by log.txt's name: what
+  // it would write to a file the ended program replaced no one reads), so that the start finds
+  // it unfinished at the end of log.txt.
+  void End(bool outside, bool slow) {
     // The other program, still at its line, finishes it while the end waits for it.
-    app().State<LogStoreRaces>().at = [this](LogStoreMoment now) {
-      if (now == LogStoreMoment::kEndWaits) SecondPiece();
+    app().State<LogStoreRaces>().at = [this, slow](LogStoreMoment now) {
+      if (now == LogStoreMoment::kEndWaits && !slow) SecondPiece();
     };
     if (outside) {
       SecureLogWithoutWindow(app());
@@ -179,19 +186,31 @@ class Station {
     AfterOperator();
     RC_ASSERT(!store().FileBehind);
     RC_ASSERT(in_flight_.empty());
+    RC_ASSERT(resting_.empty());
     Check();
-    // It finishes its line before the program starts again, opening log.txt anew if it must
-    // (what it writes to a file that program replaced no one reads now), and keeps no
-    // descriptor over the restart: a run watches only the files it replaced itself.
-    RC_ASSERT((!pending_ || !pending_->rest_written));
+    // It finishes its line before the program starts again, or after it when slow, opening
+    // log.txt anew if it must (what it writes to a file that program replaced no one reads
+    // now), and keeps no descriptor over the restart: a run watches only the files it replaced
+    // itself.
     if (pending_ && pending_->through_kept && !writer_->WritesToLogTxt()) pending_->through_kept = false;
-    SecondPiece();
+    if (!slow) SecondPiece();
+    if (pending_) pending_->through_kept = false;
     writer_.reset();
     app().State<LogStoreRaces>() = {};
     Start();
     RC_ASSERT(!app().Ended());
     memory_ = MemoryCalls();
     others_.clear();
+    // A line left unfinished that is no record is the other program's: kept, not read, told; so
+    // is any while a tool holds the lock of log.txt. A record that lacks only its line end is the log's
+    // otherwise; the line end comes after it.
+    if (pending_ && (!LockFreeNow(Log()) || !ReadsAsOneRecord(pending_->piece))) {
+      RC_ASSERT(std::count(memory_.begin(), memory_.end(), pending_->call) == 0);
+      RC_ASSERT(app().State<Notices>().Of(kLogLineNoticeSource) == std::string(kLogLineNotice));
+    } else if (pending_) {
+      SecondPiece();
+      others_.clear();
+    }
     Check();
   }
 
@@ -202,21 +221,23 @@ class Station {
   // The first piece of a record, by name or through the descriptor the program keeps (opened
   // again first when its file is no longer log.txt: a program starts a record in the file it
   // sees).
-  void FirstPiece(int cut, bool through_kept) {
+  void FirstPiece(int cut, bool through_kept, bool open_again = false) {
     if (changed_ || pending_) return;
     const LogRecord r = Others();
     const std::string line = FormatLogLine(r);
     // At most the record without its line end: a piece that ends in CR ends a line.
     const std::size_t at = 1 + static_cast<std::size_t>(cut) % (line.size() - 2);
-    if (through_kept && (!writer_ || !writer_->WritesToLogTxt())) OpenKept();
+    if (through_kept && (open_again || !writer_ || !writer_->WritesToLogTxt())) OpenKept();
     const bool written = through_kept ? writer_->Write(line.substr(0, at)) : OtherWrites(line.substr(0, at));
     if (written) pending_ = Pending{r.LogCall, line.substr(0, at), line.substr(at), through_kept};
   }
   // The rest, the same way as the first piece. Through the kept descriptor it may go to a file
-  // the store replaced since; the program opens log.txt again when the store has replaced
-  // more files since it opened it than the store watches.
+  // the store replaced since (the store puts it after its first piece at its next look); the
+  // program opens log.txt again when the store has replaced more files since it opened it than
+  // the store watches. Either way the program goes on to its next record, which it may begin
+  // by log.txt's name before the store has looked.
   void SecondPiece() {
-    if (!pending_ || pending_->rest_written) return;
+    if (!pending_) return;
     if (pending_->through_kept && replaced_since_open_ >= static_cast<int>(kReplacedFilesWatched))
       pending_->through_kept = false;
     const bool direct = !pending_->through_kept || writer_->WritesToLogTxt();
@@ -224,10 +245,17 @@ class Station {
     RC_ASSERT(written);
     if (direct) {
       others_.insert(pending_->call);
-      pending_.reset();
-      return;
+    } else {
+      resting_.push_back(*pending_);
     }
-    pending_->rest_written = true;  // carried over at the store's next look
+    pending_.reset();
+  }
+  // A program that writes every record in two pieces, opening log.txt by its name for each and
+  // writing its rest through the descriptor it opened: it finishes one record and begins the
+  // next, both before the store's next look.
+  void NextRecordInPieces(int cut) {
+    SecondPiece();
+    FirstPiece(cut, true, true);
   }
   // A program that keeps log.txt open and writes a whole record on through it; its file may
   // have been replaced since it opened it, and what it writes there reaches log.txt at the
@@ -240,15 +268,16 @@ class Station {
     RC_ASSERT(writer_->Write(FormatLogLine(r)));
     in_flight_.insert(r.LogCall);
   }
-  // A whole record or a first piece by name, in the moment `moment` of the store's next step.
-  void Race(LogStoreMoment moment, bool piece, int cut) {
+  // A whole record, or a first piece by name or through a descriptor opened then, in the moment
+  // `moment` of the store's next step.
+  void Race(LogStoreMoment moment, bool piece, int cut, bool through_kept) {
     if (changed_ || pending_) return;
     race_ = moment;
-    app().State<LogStoreRaces>().at = [this, moment, piece, cut](LogStoreMoment now) {
+    app().State<LogStoreRaces>().at = [this, moment, piece, cut, through_kept](LogStoreMoment now) {
       if (now != moment || fired_ || pending_) return;
       fired_ = true;
       if (piece) {
-        FirstPiece(cut, false);
+        FirstPiece(cut, through_kept, true);
       } else {
         Append(Others());
       }
@@ -266,7 +295,7 @@ class Station {
   // taken in of what others added is then in the file found, which the store keeps as a copy
   // (or in the file moved away).
   void Change(int how, int where) {
-    if (pending_ || app().State<LogStoreRaces>().at || !in_flight_.empty()) return;
+    if (pending_ || app().State<LogStoreRaces>().at || !in_flight_.empty() || !resting_.empty()) return;
     const std::string bytes = ReadIfThere(Log());
     if (!fs::exists(Log())) return;
     // Within the bytes the store noted: a change of only what others added since is theirs
@@ -319,9 +348,15 @@ class Station {
     RC_ASSERT(std::multiset<std::string>(in_memory.begin(), in_memory.end()) ==
               std::multiset<std::string>(memory_.begin(), memory_.end()));
     if (store().FileBehind) RC_ASSERT(!app().State<Notices>().Of(kLogNoticeSource).empty());
-    if (changed_) return;  // until the store's next step has looked at it
+    // Until the store's next step has looked at it; and while the rest of a line waits in a file
+    // the store replaced, the lines the program began after its first piece join that piece.
+    if (changed_ || !resting_.empty()) return;
     std::string bytes = ReadIfThere(Log());
-    RC_LOG() << "log.txt:\n" << bytes << "\n";
+    RC_LOG() << "log.txt:\n" << bytes << "\nmemory:";
+    for (const std::string& call : memory_) RC_LOG() << " " << call;
+    RC_LOG() << "\nothers':";
+    for (const std::string& call : others_) RC_LOG() << " " << call;
+    RC_LOG() << "\n";
     // The other program's unfinished line stands last, and is the only line without its end.
     if (pending_) {
       RC_ASSERT(bytes.ends_with(pending_->piece));
@@ -404,10 +439,17 @@ class Station {
       others_.insert(*it);
       it = in_flight_.erase(it);
     }
-    if (pending_ && pending_->rest_written && bytes.find(pending_->piece + pending_->rest) != std::string::npos) {
-      others_.insert(pending_->call);
-      pending_.reset();
+    for (auto it = resting_.begin(); it != resting_.end();) {
+      if (bytes.find(it->piece + it->rest) == std::string::npos) {
+        ++it;
+        continue;
+      }
+      others_.insert(it->call);
+      it = resting_.erase(it);
     }
+    // The store's look puts a rest after its first piece, wherever that stands now, unless a
+    // tool holds the lock or the disk is full.
+    if (looked && !tool_ && !full_) RC_ASSERT(resting_.empty());
     app().State<LogStoreRaces>() = {};
     race_.reset();
   }
@@ -449,6 +491,8 @@ class Station {
   std::set<std::string> in_flight_;   // written through a descriptor kept open, not yet taken in
   std::set<std::string> in_copies_;   // in the file another program changed, kept as a copy
   std::optional<Pending> pending_;
+  std::vector<Pending> resting_;      // rests written to a file the store replaced, not yet taken in
+  bool full_ = false;                 // the disk is full during the store's step
   bool changed_ = false;              // another program changed log.txt; the store has not looked
   std::unique_ptr<OtherWriter> writer_;         // the program that keeps log.txt open
   int replaced_since_open_ = 0;
@@ -496,13 +540,14 @@ KS_STEP(BandChange, s.Reload(true))
 KS_STEP(ModeChange, s.Reload(false))
 KS_STEP(FullDisk, s.FullDisk(a % 3, b))
 KS_STEP(TimePasses, s.TimePasses(a))
-KS_STEP(FileExit, s.End(false))
-KS_STEP(EndFromOutside, s.End(true))
+KS_STEP(FileExit, s.End(false, a % 4 == 0))
+KS_STEP(EndFromOutside, s.End(true, a % 4 == 0))
 KS_STEP(OtherAppendsWhole, s.Whole())
 KS_STEP(OtherWritesFirstPiece, s.FirstPiece(a, b % 2 == 0))
 KS_STEP(OtherWritesSecondPiece, s.SecondPiece())
 KS_STEP(OtherWritesThroughKeptOpenFile, s.KeptOpen(b % 4 == 0))
-KS_STEP(OtherRacesTheNextStep, s.Race(static_cast<LogStoreMoment>(a % 5), b % 2 == 0, b))
+KS_STEP(OtherFinishesARecordAndBeginsTheNext, s.NextRecordInPieces(a))
+KS_STEP(OtherRacesTheNextStep, s.Race(static_cast<LogStoreMoment>(a % 5), b % 2 == 0, b, b % 4 < 2))
 KS_STEP(OtherChangesTheFile, s.Change(a % 4, b))
 KS_STEP(ToolTakesTheLock, s.ToolTakesLock())
 KS_STEP(ToolLetsGoOfTheLock, s.ToolLetsGo())
@@ -527,7 +572,8 @@ void CheckSequences() {
                                                           Contact, Contact, EditContact, DeleteContact, BandChange,
                                                           ModeChange, FullDisk, TimePasses, FileExit, EndFromOutside,
                                                           OtherAppendsWhole, OtherWritesFirstPiece,
-                                                          OtherWritesSecondPiece, OtherWritesThroughKeptOpenFile,
+                                                          OtherWritesSecondPiece, OtherFinishesARecordAndBeginsTheNext,
+                                                          OtherWritesThroughKeptOpenFile,
                                                           OtherRacesTheNextStep, OtherChangesTheFile,
                                                           ToolTakesTheLock, ToolLetsGoOfTheLock>());
                                                 }),

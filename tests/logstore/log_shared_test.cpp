@@ -46,6 +46,7 @@ struct Write {
   std::function<bool()> write;
   bool appends;  // the write logs a contact, after the lines added
   bool tells;    // the write tells the lines kept in the notice
+  bool waits;    // ... and waits while the other program's last line lacks its end
 };
 
 TEST_F(LogShared, LinesAnotherProgramAddsStayInLogTxtThroughEveryWriteAndAreReadAtTheReload) {
@@ -55,15 +56,15 @@ TEST_F(LogShared, LinesAnotherProgramAddsStayInLogTxtThroughEveryWriteAndAreRead
       {"a record without a line end", {Contact("W1OTH", "Erie")}, false},
   };
   const Write writes[] = {
-      {"a contact", [&] { return Log(next_); }, true, true},
+      {"a contact", [&] { return Log(next_); }, true, true, true},
       {"an edit",
        [&] {
          store().Records[2].LogCounty = "Berks";
          return RewriteLogFile(app());
        },
-       false, true},
-      {"a delete", [&] { return DeleteLogRecord(app(), 2); }, false, true},
-      {"File > Exit", [&] { return SecureLogBeforeEnd(app()); }, false, false},
+       false, true, true},
+      {"a delete", [&] { return DeleteLogRecord(app(), 2); }, false, true, true},
+      {"File > Exit", [&] { return SecureLogBeforeEnd(app()); }, false, false, false},
       {"an end from outside",
        [&] {
          const OutsideEndReport report = SecureLogWithoutWindow(app());
@@ -73,12 +74,13 @@ TEST_F(LogShared, LinesAnotherProgramAddsStayInLogTxtThroughEveryWriteAndAreRead
              << report.line;
          return true;
        },
-       false, false},
+       false, false, false},
   };
   for (const Added& added : added_cases) {
     for (const Write& write : writes) {
-      // A contact waits while the other program's last line lacks its end (LogOthers tests it).
-      if (!added.line_end && write.appends) continue;
+      // A contact, an edit and a delete wait while the other program's last line lacks its end
+      // (LogOthers tests it).
+      if (!added.line_end && write.waits) continue;
       SCOPED_TRACE(std::string(added.what) + " added, then " + write.what);
       LoadThreeAndLogOne();
       AppendBytes(LogPath(), added.Bytes());

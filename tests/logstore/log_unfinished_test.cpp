@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,74 +16,44 @@
 #include "logstore/log_file_lock.h"
 #include "logstore/log_held_writes.h"
 #include "logstore/log_rescue.h"
+#include "platform/forms/headless.h"
+#include "startup/user_folders.h"
 #include "platform/io/file_identity.h"
 #include "startup/notices.h"
-#include "tests/logstore/changed_log_fixture.h"
 #include "tests/logstore/other_programs.h"
+#include "tests/logstore/unfinished_line_fixture.h"
 
 namespace ks::testing {
 namespace {
 
 namespace fs = std::filesystem;
 
-class LogUnfinished : public ChangedLogFixture {
- protected:
-  std::string First() const { return record_.substr(0, cut_); }
-  std::string Rest() const { return record_.substr(cut_); }
-  std::string HeldNotice() { return app().State<Notices>().Of(kLogNoticeSource); }
-  std::string LineNotice() { return app().State<Notices>().Of(kLogLineNoticeSource); }
-  std::uint64_t Inode() { return io::IdentifyFile(LogPath())->inode; }
-  std::vector<LogRecord> OursAnd(const LogRecord& other) {
-    std::vector<LogRecord> records = InMemory();
-    records.push_back(other);
-    return records;
-  }
-
-  LogRecord other_ = Contact("W9OPN", "Erie", 2);
-  std::string record_ = FormatLogLine(other_);
-  std::size_t cut_ = record_.find("Erie");
-};
+class LogUnfinished : public UnfinishedLineFixture {};
 
 // The rest of the record comes after the store replaced log.txt: through the writer's old
 // descriptor it lands in the file replaced, whence the store's next step carries it right
 // after its first piece; by name it lands after the first piece in log.txt itself.
 TEST_F(LogUnfinished, ARecordInTwoPiecesStaysWholeThroughAWriteOfTheWholeLog) {
-  const struct {
-    const char* what;
-    std::function<bool()> write;
-  } writes[] = {
-      {"an edit",
-       [&] {
-         store().Records[2].LogCounty = "Berks";
-         return RewriteLogFile(app());
-       }},
-      {"a delete", [&] { return DeleteLogRecord(app(), 1); }},
-      {"an edit after a contact held behind the line",
-       [&] {
-         EXPECT_FALSE(Log(next_));
-         return RewriteLogFile(app());
-       }},
-  };
   for (const bool keeps_open : {true, false}) {
-    for (const auto& write : writes) {
+    for (const WholeWriteOverALine& write : WholeWritesOverALine()) {
       SCOPED_TRACE(std::string(write.what) + (keeps_open ? ", the rest through the old descriptor" : ", the rest by name"));
       ASSERT_NO_FATAL_FAILURE(LoadThreeAndLogOne());
       const OtherWriter writer(LogPath(), keeps_open);
-      ASSERT_TRUE(writer.Write(First()));
       const std::uint64_t before = Inode();
-      ASSERT_TRUE(write.write());
+      ASSERT_TRUE(write.write(*this, [&] { ASSERT_TRUE(writer.Write(First())); }));
       ASSERT_NE(Inode(), before);
       EXPECT_TRUE(ReadLog().ends_with(First())) << "the unfinished line stays last";
       ASSERT_TRUE(writer.Write(Rest()));
       ASSERT_TRUE(Log(Contact("K3FFF", "Forest")));  // the store's next step
-      ExpectOnceEachAndReloads(OursAnd(other_));
+      ExpectOnceEachAndReloads(OursAnd({other_}));
     }
   }
 }
 
-// A reload (the rig's band change from its timer, the operator's mode change, the reload after
-// an edit) while the other program's line is unfinished reads the log before it, keeps the line
-// as that program's and tells it; once the line is whole the next reload reads it.
+// A reload (the rig's band change from its timer, the operator's mode change) while the other
+// program's line is unfinished reads the log before it, keeps the line as that program's and
+// tells it; once the line is whole the next reload reads it. (An edit or a delete meanwhile
+// waits for the line: LogOthers.)
 TEST_F(LogUnfinished, AReloadReadsWhatIsBeforeAnUnfinishedLineAndKeepsIt) {
   const struct {
     const char* what;
@@ -90,14 +61,6 @@ TEST_F(LogUnfinished, AReloadReadsWhatIsBeforeAnUnfinishedLineAndKeepsIt) {
   } reloads[] = {
       {"from a timer", [](forms::Application& app) { app.DispatchTimerTick([&] { LoadLogFile(app); }); }},
       {"from a key", [](forms::Application& app) { app.Dispatch([&] { LoadLogFile(app); }); }},
-      {"after an edit",
-       [](forms::Application& app) {
-         app.Dispatch([&] {
-           app.State<LogStore>().Records[1].LogCounty = "Berks";
-           RewriteLogFile(app);
-           LoadLogFile(app);
-         });
-       }},
   };
   for (const auto& reload : reloads) {
     SCOPED_TRACE(reload.what);
@@ -119,20 +82,77 @@ TEST_F(LogUnfinished, AReloadReadsWhatIsBeforeAnUnfinishedLineAndKeepsIt) {
   }
 }
 
-// The first load of a run knows nothing of the file: a last line cut short is a damaged log, as
-// ever (LogLoadFailure), unless another program holds the lock, whose line it is then.
-TEST_F(LogUnfinished, TheFirstLoadKeepsAnUnfinishedLineOnlyOfALockHolder) {
-  WriteLog(FormatLogLine(log_[0]) + First());
-  {
-    const ToolHoldingTheLock tool(LogPath());
-    ASSERT_TRUE(tool.Held());
-    ASSERT_FALSE(LoadEndsProgram());
-    EXPECT_EQ(InMemory(), std::vector<LogRecord>{log_[0]});
-    EXPECT_EQ(LineNotice(), kLogLineNotice);
+// A last line with no line end after it that is no record is another program's, under way or
+// left unfinished when the program died, at the first load of a run too: the records before it
+// are read, it stays at the end of log.txt as it is, and the notice tells it. A record without
+// its line end is the log's, unless another program holds the lock (its line under way then);
+// blanks are nothing. A line that does not read before the last is a fault of the log
+// (LogLoadFailure).
+TEST_F(LogUnfinished, ALoadKeepsALastLineThatIsNoRecordAsAnotherProgramsAndReadsTheRest) {
+  const std::string log = FormatLogLine(log_[0]) + FormatLogLine(log_[1]);
+  const std::string bare = record_.substr(0, record_.size() - 2);
+  const struct {
+    const char* what;
+    std::string last;
+    bool lock_held;
+    bool kept;
+  } cases[] = {
+      {"a first piece", First(), false, true},
+      {"a record cut by a power failure", bare.substr(0, 30), false, true},
+      {"a record cut inside its last text", bare.substr(0, bare.size() - 2), false, true},
+      {"a record cut after a comma", bare.substr(0, bare.rfind(',') + 1), false, true},
+      {"a record and a comma and a blank", bare + ", ", false, true},
+      {"a lone double quote", "\"", false, true},
+      {"a record without its line end", bare, false, false},
+      {"a record without its line end, another program holding the lock", bare, true, true},
+      {"blanks", "  ", false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    store() = LogStore{};
+    app().State<LogFileLeft>() = LogFileLeft{};
+    WriteLog(log + c.last);
+    {
+      std::optional<ToolHoldingTheLock> tool;
+      if (c.lock_held) tool.emplace(LogPath());
+      ASSERT_FALSE(LoadEndsProgram());
+    }
+    EXPECT_TRUE(dialogs().message_boxes.empty());
+    std::vector<LogRecord> read{log_[0], log_[1]};
+    if (!c.kept && c.last == bare) read.push_back(other_);
+    EXPECT_EQ(InMemory(), read);
+    EXPECT_EQ(LineNotice(), c.kept ? kLogLineNotice : "");
+    EXPECT_EQ(ReadLog(), log + c.last);
   }
-  store() = LogStore{};
-  app().State<LogFileLeft>() = LogFileLeft{};
-  EXPECT_TRUE(LoadEndsProgram());
+}
+
+// The other program died in the middle of its line: the contacts held behind it are written
+// before it once it is abandoned, and it stays at the end of log.txt. The next start loads the
+// log, keeps the line and tells it; contacts logged then go before it too.
+TEST_F(LogUnfinished, TheNextStartLoadsALogWhoseLastLineAnotherProgramLeftUnfinished) {
+  ASSERT_NO_FATAL_FAILURE(LoadThreeAndLogOne());
+  AppendBytes(LogPath(), First());
+  EXPECT_FALSE(Log(next_));
+  Advance(kOthersLineAbandonMs + 2 * kLogWatchMs);
+  ASSERT_EQ(ReadLog(), FormatLogText(store().Records, store().QSOCount) + First());
+  const std::vector<LogRecord> ours = InMemory();
+
+  forms::Headless next(forms::Screen::FromPixels(1920, 1080));
+  forms::Application& app = next.app();
+  app.State<Folders>().WorkingDir = work();
+  app.State<Folders>().DataFolder = data();
+  app.Dispatch([&] { LoadLogFile(app); });
+  ASSERT_FALSE(app.Ended());
+  EXPECT_TRUE(next.dialogs().message_boxes.empty());
+  EXPECT_EQ(app.State<LogStore>().QSOCount, static_cast<long>(ours.size()));
+  EXPECT_EQ(app.State<Notices>().Of(kLogLineNoticeSource), kLogLineNotice);
+  const LogRecord later = Contact("K3FFF", "Forest");
+  LogStore& store = app.State<LogStore>();
+  store.Record(++store.QSOCount) = later;
+  app.Dispatch([&] { AppendLogRecord(app); });
+  next.Advance(kOthersLineAbandonMs + 2 * kLogWatchMs);
+  EXPECT_EQ(ReadLog(), FormatLogText(store.Records, store.QSOCount) + First());
+  EXPECT_EQ(app.State<Notices>().Of(kLogNoticeSource), "");
 }
 
 // A contact logged while the line is unfinished is held, and written as soon as the watch
@@ -150,6 +170,36 @@ TEST_F(LogUnfinished, AHeldContactIsWrittenOnceTheLineIsWhole) {
   EXPECT_EQ(ReadLog(), before + Rest() + FormatLogLine(next_));
   EXPECT_EQ(HeldNotice(), "");
   EXPECT_EQ(LineNotice(), "");
+}
+
+// A program that writes record after record in two pieces leaves a line end at the end of
+// log.txt only for the moment between two records (20 to 100 ms): an edit held behind its lines
+// is written in such a moment, which the watch does not miss.
+TEST_F(LogUnfinished, AnEditHeldBehindAWriterOfRecordAfterRecordIsWrittenBetweenTwoRecords) {
+  constexpr std::int64_t kPause = 400;  // between a record's two pieces
+  constexpr std::int64_t kGap = 60;     // between two records
+  const auto line = [](int n) { return FormatLogLine(Contact("W9R" + std::to_string(n), "Erie", 2)); };
+  ASSERT_NO_FATAL_FAILURE(LoadThreeAndLogOne());
+  AppendBytes(LogPath(), line(0).substr(0, cut_));
+  store().Records[2].LogCounty = "Berks";
+  ASSERT_FALSE(RewriteLogFile(app()));
+  const std::vector<LogRecord> ours = InMemory();
+  std::vector<LogRecord> others;
+  int n = 0;
+  for (; n < 5 && store().FileBehind; ++n) {
+    Advance(kPause);
+    AppendBytes(LogPath(), line(n).substr(cut_));
+    others.push_back(Contact("W9R" + std::to_string(n), "Erie", 2));
+    Advance(kGap);
+    AppendBytes(LogPath(), line(n + 1).substr(0, cut_));
+  }
+  EXPECT_FALSE(store().FileBehind) << "the edit never found the moment between two records";
+  EXPECT_EQ(n, 1);
+  AppendBytes(LogPath(), line(n).substr(cut_));
+  others.push_back(Contact("W9R" + std::to_string(n), "Erie", 2));
+  std::vector<LogRecord> expected = ours;
+  expected.insert(expected.end(), others.begin(), others.end());
+  ExpectOnceEachAndReloads(expected);
 }
 
 // A line that stops growing (its program died in the middle of it) is abandoned after a few
@@ -174,7 +224,7 @@ TEST_F(LogUnfinished, ALineThatStopsGrowingIsAbandonedAndTheContactsWrittenBefor
   EXPECT_TRUE(Log(later)) << "an abandoned line holds nothing back";
   EXPECT_EQ(ReadLog(), FormatLogText(store().Records, store().QSOCount) + First());
   AppendBytes(LogPath(), Rest());
-  ExpectOnceEachAndReloads(OursAnd(other_));
+  ExpectOnceEachAndReloads(OursAnd({other_}));
 }
 
 // The end with a contact held behind the line lets the line finish first: the contact then goes
@@ -205,30 +255,39 @@ TEST_F(LogUnfinished, TheEndLetsALineUnderWayFinishBeforeItWritesTheContactsHeld
 
 // Lines another program writes to a file the store replaced reach log.txt, whatever line end
 // they have: at its end at the store's next step, or, while it ends in a third program's
-// unfinished line, put before that line by the next write of the whole log.
+// unfinished line, put before that line by the next write of the whole log. A line the program
+// has only begun there waits in the file replaced (before the unfinished line it would join
+// it), and follows once log.txt ends with a line end again.
 TEST_F(LogUnfinished, LinesWrittenToAReplacedFileAreCarriedOverWhateverEndsThem) {
   const LogRecord third = Contact("W7THR", "Potter", 2);
+  const LogRecord fourth = Contact("W6FOU", "Wayne", 2);
   const std::string line = FormatLogLine(third).substr(0, FormatLogLine(third).size() - 2);
+  const std::string begun = FormatLogLine(fourth).substr(0, 12);
   for (const bool behind_unfinished : {false, true}) {
     for (const char* end : {"\r\n", "\n", "\r"}) {
       SCOPED_TRACE(::testing::PrintToString(std::string(end)) + (behind_unfinished ? " behind an unfinished line" : ""));
       ASSERT_NO_FATAL_FAILURE(LoadThreeAndLogOne());
       const OtherWriter writer(LogPath(), true);
       ASSERT_TRUE(RewriteLogFile(app()));
-      if (behind_unfinished) AppendBytes(LogPath(), First());
-      ASSERT_TRUE(writer.Write(line + end));
+      std::vector<LogRecord> others{third};
       if (behind_unfinished) {
-        ASSERT_TRUE(RewriteLogFile(app()));
+        AppendBytes(LogPath(), First());
+        ASSERT_TRUE(writer.Write(line + end + begun));
+        // Held behind the line until it is abandoned, then written whole before it.
+        ASSERT_FALSE(RewriteLogFile(app()));
+        Advance(kOthersLineAbandonMs + 2 * kLogWatchMs);
+        ASSERT_FALSE(store().FileBehind);
         // Whole by its line end, whichever it is: it goes before the unfinished line now,
-        // rather than wait for a line that may never be finished.
-        EXPECT_NE(ReadLog().find(line + end + First()), std::string::npos) << ReadLog();
+        // rather than wait for a line that may never be finished; the line begun does not.
+        EXPECT_TRUE(ReadLog().ends_with(line + end + First())) << ReadLog();
         AppendBytes(LogPath(), Rest());
+        ASSERT_TRUE(writer.Write(FormatLogLine(fourth).substr(begun.size())));
+        others = {third, other_, fourth};
+      } else {
+        ASSERT_TRUE(writer.Write(line + end));
       }
       ASSERT_TRUE(Log(next_));
-      std::vector<LogRecord> expected = InMemory();
-      expected.push_back(third);
-      if (behind_unfinished) expected.push_back(other_);
-      ExpectOnceEachAndReloads(expected);
+      ExpectOnceEachAndReloads(OursAnd(others));
     }
   }
 }

@@ -1,0 +1,171 @@
+// A program that writes each record of log.txt in two pieces, opening the file by its name for
+// each record and writing the rest through the descriptor it opened: when the store put a new
+// file in log.txt's place between the two pieces, the rest goes to the file replaced, and the
+// program's next record, begun by name, lands right after the first piece in log.txt. The
+// store's next look puts the rest between the two, so every record is whole and once; until
+// then nothing after the first piece is read as a record, and nothing of the log's goes there.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "logstore/log_file_format.h"
+#include "logstore/log_held_writes.h"
+#include "logstore/log_rescue.h"
+#include "logstore/log_store.h"
+#include "startup/notices.h"
+#include "tests/logstore/other_programs.h"
+#include "tests/logstore/unfinished_line_fixture.h"
+#include "tests/support/small_disk.h"
+
+namespace ks::testing {
+namespace {
+
+std::vector<LogRecord> Plus(std::vector<LogRecord> a, const std::vector<LogRecord>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+class LogLateRest : public UnfinishedLineFixture {
+ protected:
+  // Another program's record that it writes after the one in two pieces.
+  LogRecord Next(int n) const { return Contact("W9NX" + std::to_string(n), "Erie", 2); }
+  std::string NextLine(int n) const { return FormatLogLine(Next(n)); }
+
+  // Another program's record in two pieces through one descriptor, with a new file put in place
+  // of log.txt between them (`over`); then the writer's next lines by name (`after`).
+  void RestThroughTheFileReplaced(const WholeWriteOverALine& over, const std::string& after) {
+    const OtherWriter writer(LogPath(), true);
+    ASSERT_TRUE(over.write(*this, [&] { ASSERT_TRUE(writer.Write(First())); }));
+    ASSERT_TRUE(ReadLog().ends_with(First()));
+    ASSERT_TRUE(writer.Write(Rest()));
+    AppendBytes(LogPath(), after);
+  }
+};
+
+// Every order of the writer's steps against the store's: the rest through the file replaced,
+// then the next record begun by name, written whole, or one whole and another begun; then the
+// store's next look, whichever step makes it.
+TEST_F(LogLateRest, TheRestGoesRightAfterItsStartWhereverTheNextRecordBegan) {
+  const struct {
+    const char* what;
+    std::string after;   // the writer's lines by name
+    std::string finish;  // ... and the rest of the last, once the store has looked
+    std::vector<LogRecord> records;
+  } afters[] = {
+      {"the next record begun", NextLine(1).substr(0, 9), NextLine(1).substr(9), {Next(1)}},
+      {"the next record whole", NextLine(1), "", {Next(1)}},
+      {"one record whole and the next begun", NextLine(1) + NextLine(2).substr(0, 30), NextLine(2).substr(30),
+       {Next(1), Next(2)}},
+  };
+  const struct {
+    const char* what;
+    std::function<void()> look;
+  } looks[] = {
+      {"a contact", [this] { Log(Contact("K3FFF", "Forest")); }},
+      {"the rig's band change", [this] { app().DispatchTimerTick([&] { LoadLogFile(app()); }); }},
+      {"the watch", [this] { Advance(kLogWatchMs); }},
+      {"File > Exit", [this] { EXPECT_TRUE(SecureLogBeforeEnd(app())); }},
+  };
+  for (const WholeWriteOverALine& over : WholeWritesOverALine()) {
+    for (const auto& after : afters) {
+      for (const auto& look : looks) {
+        SCOPED_TRACE(std::string(over.what) + "; the rest through the file replaced, " + after.what + "; then " +
+                     look.what);
+        ASSERT_NO_FATAL_FAILURE(LoadThreeAndLogOne());
+        ASSERT_NO_FATAL_FAILURE(RestThroughTheFileReplaced(over, after.after));
+        std::vector<LogRecord> expected = InMemory();
+        look.look();
+        ASSERT_FALSE(app().Ended());
+        EXPECT_TRUE(dialogs().message_boxes.empty());
+        const std::string log = ReadLog();
+        EXPECT_NE(log.find(record_ + after.after), std::string::npos) << log;
+        AppendBytes(LogPath(), after.finish);
+        Advance(kLogWatchBehindLineMs);  // a contact held behind the line begun is written now
+        if (look.what == std::string("a contact")) expected.push_back(Contact("K3FFF", "Forest"));
+        expected.push_back(other_);
+        expected.insert(expected.end(), after.records.begin(), after.records.end());
+        ExpectOnceEachAndReloads(expected);
+      }
+    }
+  }
+}
+
+// While a tool holds the lock the store writes nothing, so the rest waits in the file replaced:
+// a reload meanwhile reads the log before the line that waits for it and keeps the rest of the
+// file, without a word of a fault; a contact waits too. Once the tool lets go, the watch puts the
+// rest in its place and writes the contact.
+TEST_F(LogLateRest, WhileAToolHoldsTheLockTheLogBeforeTheLineAwaitingItsRestIsRead) {
+  for (const bool from_timer : {true, false}) {
+    SCOPED_TRACE(from_timer ? "the rig's band change" : "the operator's mode change");
+    ASSERT_NO_FATAL_FAILURE(LoadThreeAndLogOne());
+    ASSERT_NO_FATAL_FAILURE(RestThroughTheFileReplaced(WholeWritesOverALine()[0], NextLine(1)));
+    const std::vector<LogRecord> ours = InMemory();
+    std::optional<ToolHoldingTheLock> holding(LogPath());
+    ASSERT_TRUE(holding->Held());
+    const auto reload = [&] { LoadLogFile(app()); };
+    if (from_timer) {
+      app().DispatchTimerTick(reload);
+    } else {
+      app().Dispatch(reload);
+    }
+    ASSERT_FALSE(app().Ended());
+    EXPECT_TRUE(dialogs().message_boxes.empty());
+    EXPECT_EQ(InMemory(), ours);
+    EXPECT_EQ(LineNotice(), kLogLineNotice);
+    EXPECT_FALSE(Log(next_));
+    Advance(kLogWatchMs);
+    EXPECT_EQ(ReadLog().find(record_), std::string::npos) << "written while the tool held the lock";
+    holding.reset();
+    Advance(kLogWatchMs);
+    EXPECT_FALSE(store().FileBehind);
+    EXPECT_EQ(LineNotice(), "");
+    ExpectOnceEachAndReloads(Plus(ours, {next_, other_, Next(1)}));
+  }
+}
+
+// A record in two pieces through a descriptor kept over two writes of the whole log: the rest,
+// after the next record begun by name, goes after its start through both files replaced.
+TEST_F(LogLateRest, TheRestFindsItsStartThroughMoreThanOneFileReplaced) {
+  ASSERT_NO_FATAL_FAILURE(LoadThreeAndLogOne());
+  const OtherWriter writer(LogPath(), true);
+  ASSERT_TRUE(writer.Write(First()));
+  EXPECT_FALSE(RewriteLogFile(app()));  // held behind the line ...
+  Advance(kOthersLineAbandonMs + 2 * kLogWatchMs);  // ... and written when it is abandoned
+  store().Records[1].LogCounty = "Berks";
+  ASSERT_TRUE(RewriteLogFile(app()));  // an abandoned line holds nothing back
+  ASSERT_TRUE(writer.Write(Rest()));
+  AppendBytes(LogPath(), NextLine(1).substr(0, 9));
+  RewriteLogFile(app());  // held behind the next record's line; its look puts the rest in place
+  EXPECT_NE(ReadLog().find(record_ + NextLine(1).substr(0, 9)), std::string::npos) << ReadLog();
+  AppendBytes(LogPath(), NextLine(1).substr(9));
+  Advance(kLogWatchBehindLineMs);
+  ExpectOnceEachAndReloads(OursAnd({other_, Next(1)}));
+}
+
+// A contact appended after a first piece that came in the moment between the store's look and
+// its append joins that line; the whole log written at once makes both whole. When that write
+// fails (a full disk), the contact's line is taken back out, so that the other program's line is
+// whole once its rest comes; the contact waits in memory and is written with the next step.
+TEST_F(LogLateRest, AContactAppendedIntoAnUnfinishedLineIsTakenBackWhenTheWholeWriteFails) {
+  SmallDisk::Run(work(), 64 * 1024, [&] {
+    ASSERT_NO_FATAL_FAILURE(LoadThreeAndLogOne());
+    AtMoment(LogStoreMoment::kBeforeAppend, [&] {
+      AppendBytes(LogPath(), First());
+      SmallDisk::FillUp(work());  // the file's last page still takes the contact's line
+    });
+    const std::string before = ReadLog();
+    EXPECT_FALSE(Log(next_));
+    EXPECT_EQ(ReadLog(), before + First()) << "the contact's line stands in the other program's";
+    EXPECT_EQ(HeldNotice(), "1 QSO in memory only!");
+    SmallDisk::MakeRoom(work());
+    AppendBytes(LogPath(), Rest());
+    ASSERT_TRUE(Log(Contact("K3FFF", "Forest")));
+    ExpectOnceEachAndReloads(OursAnd({other_}));
+  });
+}
+
+}  // namespace
+}  // namespace ks::testing
