@@ -4,8 +4,9 @@ with xdotool (the typed-ahead tests' session): a writer without the lock that wr
 in two pieces through the descriptor it keeps open, and a tool that holds the lock.
 
 In one run:
-- an edit (Done) and a delete while the writer's line is unfinished, its rest written after
-  the rewrite through the old descriptor: every record of log.txt whole and once;
+- an edit (Done) and a delete while the writer's line is unfinished: the rewrite waits for the
+  line to be whole (the rest through the writer's descriptor), and every record of log.txt is
+  whole and once;
 - a band change while a line is unfinished: the program goes on, no "Error opening file.";
 - a contact typed behind an unfinished line is held (shown, told "in memory only"), and
   written once the line is whole: the time from the rest's write to the contact's line;
@@ -15,6 +16,13 @@ In one run:
   it, stored with the time of their Enter;
 - File > Exit with a contact held behind an unfinished line whose rest comes while the program
   ends: every record whole and once; the next start loads the log, all its contacts listed.
+
+Then, started again, beside another program that writes record after record in two pieces (it
+opens log.txt by its name for each record, writes up to the county, pauses 0.2-1.0 s, writes
+the rest through the same descriptor, closes it, and begins the next 20-100 ms later): contacts,
+an edit, a delete, a band change and File > Exit, the writer stopped in the middle of a record
+as the program ends. Every record of both sides whole and once, the writer's unfinished line
+last; the program never ends for it; the next start loads the log, keeps the line and tells it.
 
 What the window shows is read from the program's idle report (its message label and its
 recent contacts). No verdict depends on the machine's speed but two generous bounds: a held
@@ -29,7 +37,9 @@ import argparse
 import calendar
 import contextlib
 import fcntl
+import itertools
 import os
+import random
 import shutil
 import sys
 import threading
@@ -45,8 +55,11 @@ from typed_ahead import SKIPPED, lay_out, start, tools_missing  # noqa: E402
 from x_session import Await, Display, Program, read_text, until  # noqa: E402
 
 VALUES = 20  # of a record
+LISTED = 20  # contacts the main window lists
 CALL, TIME_OF_DAY = 0, 12
 HELD_WRITTEN_BOUND = 2.0  # seconds from the line whole to the held contact in log.txt
+PAUSE = (0.2, 1.0)  # seconds between the two pieces of a record of the writer of record after record
+GAP = (0.02, 0.1)  # seconds between two of its records
 LOCK_HELD = 30.0  # seconds
 LET_GO_BOUND = 10.0  # seconds from the lock let go to the contacts in log.txt
 DRIP = 0.3  # seconds between the bytes of a growing line
@@ -57,10 +70,12 @@ def other_record(call):
             "\r\n").encode()
 
 
-def records(work):
+def records(work, unfinished=b""):
     """The calls of log.txt in order, and what is wrong with it (a line not whole, a file not
-    ending with a line end)."""
+    ending with a line end, or with another than the `unfinished` line that a writer left)."""
     data = (work / "log.txt").read_bytes()
+    if unfinished and data.endswith(b"\r\n" + unfinished):
+        data = data[:-len(unfinished)]
     problems = [] if not data or data.endswith(b"\r\n") else [f"log.txt ends in an unfinished line: {data[-60:]!r}"]
     calls = []
     for n, line in enumerate(data.split(b"\r\n")[:-1] if data.endswith(b"\r\n") else data.split(b"\r\n"), 1):
@@ -71,9 +86,10 @@ def records(work):
     return calls, problems
 
 
-def whole_and_once(work, want):
-    """What is wrong with log.txt, that should hold each call of `want` once, whole."""
-    calls, problems = records(work)
+def whole_and_once(work, want, unfinished=b""):
+    """What is wrong with log.txt, that should hold each call of `want` once, whole (and end with
+    the `unfinished` line, when given)."""
+    calls, problems = records(work, unfinished)
     problems += [f"{c} stands {calls.count(c)} times in log.txt" for c in sorted(set(want)) if calls.count(c) != 1]
     problems += [f"{c} is in log.txt, not wanted" for c in sorted(set(calls) - set(want))]
     return problems
@@ -109,6 +125,42 @@ class Writer:
         os.write(self.fd, self.record[self.cut:])
         os.close(self.fd)
         return time.monotonic()
+
+
+class RecordsInPieces:
+    """Another program without the lock that writes record after record, each in two pieces
+    through a descriptor it opens by log.txt's name for that record (PAUSE between the pieces,
+    GAP between records). Stopped, it leaves the record it is in unfinished, as a program that
+    dies there."""
+
+    def __init__(self, work, prefix, seed):
+        self.work, self.prefix, self.rng = work, prefix, random.Random(seed)
+        self.finished, self.unfinished = [], b""
+        self.stopping = threading.Event()
+        self.thread = threading.Thread(target=self.write, daemon=True)
+        self.thread.start()
+
+    def write(self):
+        for n in itertools.count(1):
+            call = f"{self.prefix}{n:03d}"
+            record = other_record(call)
+            cut = record.index(b"Erie")
+            fd = os.open(self.work / "log.txt", os.O_WRONLY | os.O_APPEND)
+            try:
+                os.write(fd, record[:cut])
+                if self.stopping.wait(self.rng.uniform(*PAUSE)):
+                    self.unfinished = record[:cut]
+                    return
+                os.write(fd, record[cut:])
+            finally:
+                os.close(fd)
+            self.finished.append(call)
+            time.sleep(self.rng.uniform(*GAP))
+
+    def stop_in_a_record(self):
+        """Stops it in the record it is in, or in the next it begins."""
+        self.stopping.set()
+        self.thread.join()
 
 
 def row_calls(program):
@@ -178,8 +230,8 @@ class Run:
         self.want.append(call)
         if not done:
             return
-        if inode(self.work) == before:
-            self.fail(f"{step}: log.txt was not rewritten")
+        if not until(lambda: inode(self.work) != before):
+            self.fail(f"{step}: log.txt was not rewritten once the line was whole")
         if not until(lambda: not whole_and_once(self.work, self.want)):
             self.fail(f"{step}: the rest was not carried over")
         self.check_log(step)
@@ -311,21 +363,82 @@ class Run:
         self.check_log("end")
 
 
-def restart(exe, display, home, work, run):
+def started_again(exe, display, home, work, run, unfinished=False):
+    """The program started again on the log the run before left: it loads it, all its contacts
+    listed, another program's `unfinished` line told; the program, or None when it did not."""
     for told in ("trace.txt", "idle.txt"):  # the run before's windows and report
         (home / told).unlink(missing_ok=True)
     program = Program(exe, display, home, work)
-    try:
-        problem = start(program)
-        if problem:
-            return run.fail(f"next start: {problem}")
-        refused = [w for w in program.traced() if "Error" in w]
-        rows = program.state().get("rows", "")
-        print(f"next start: windows {program.traced()}, {rows} contacts listed")
-        if refused or rows != str(len(run.want)):
-            run.fail(f"next start: windows {refused}, {rows} contacts listed of {len(run.want)}")
-    finally:
+    problem = start(program)
+    if problem:
         program.kill()
+        return run.fail(f"next start: {problem}")
+    refused = [w for w in program.traced() if "Error" in w]
+    state = program.state()
+    rows, message = state.get("rows", ""), state.get("message", "")
+    newest = row_calls(program)[:1]
+    data = (work / "log.txt").read_bytes()
+    last = records(work, data[data.rfind(b"\r\n") + 2:])[0][-1:]  # of the whole lines
+    print(f"next start: windows {program.traced()}, {rows} contacts listed, the newest {newest}, "
+          f"message {message!r}")
+    # The list shows the last LISTED contacts of the log, the newest first.
+    if refused or rows != str(min(len(run.want), LISTED)) or not newest or last[0] not in newest[0]:
+        run.fail(f"next start: windows {refused}, {rows} contacts listed of {len(run.want)}, "
+                 f"the newest {newest} where log.txt's last record is {last}")
+    if unfinished and "line unfinished" not in message:
+        run.fail(f"next start: the unfinished line is not told: {message!r}")
+    return program
+
+
+def restart(exe, display, home, work, run, unfinished=False):
+    program = started_again(exe, display, home, work, run, unfinished)
+    if program:
+        program.kill()
+
+
+def records_in_pieces(exe, display, home, work, run):
+    """The program started again beside the writer of record after record: contacts, an edit, a
+    delete, a band change and File > Exit, the writer stopped in a record as the program ends;
+    every record whole and once, and the next start loads the log and tells the line left."""
+    program = started_again(exe, display, home, work, run)
+    if not program or run.failures:
+        return
+    run.program = program
+    writer = RecordsInPieces(work, "W8P", 70)
+    try:
+        run.contact("K1PCA", 61)
+        before = inode(work)
+        done = time.monotonic()
+        if run.keys(row_button(2, 1) + [Await("DEEditOut"), "Return", Await("Outfrm")]):
+            if until(lambda: inode(work) != before):
+                run.figures.append(f"record after record: edit written {time.monotonic() - done:.3f} s after Done")
+                print(run.figures[-1])
+            else:
+                run.fail("record after record: the edit was never written")
+        run.contact("K1PCB", 62)
+        if run.keys(row_button(1, 2) + [Await("MsgBox Are you sure?"), "Return", Await("Outfrm")]):
+            run.want.remove("K1PCB")
+            if not until(lambda: "K1PCB" not in records(work)[0]):
+                run.fail("record after record: the delete was never written")
+        run.keys(["alt+b", "Down", "Return"])
+        if not program.running() or [w for w in program.traced() if "Error" in w]:
+            run.fail(f"record after record: the band change ended the program or refused the log: {program.traced()}")
+        run.contact("K1PCC", 63)
+        program.display.xdotool("key", "alt+f", "e")  # File > Exit
+    finally:
+        writer.stop_in_a_record()
+    if not program.ended_within(20.0):
+        program.kill()
+        return run.fail("record after record: the program did not end after File > Exit")
+    run.want += writer.finished
+    print(f"record after record: {len(writer.finished)} records written whole beside the program, "
+          f"one left unfinished; told {read_text(program.err).strip()!r}")
+    problems = whole_and_once(work, run.want, writer.unfinished)
+    for p in problems:
+        run.fail(f"record after record: {p}")
+    if not problems:
+        print(f"record after record: {len(run.want)} records, each whole and once, the writer's line last")
+        restart(exe, display, home, work, run, unfinished=True)
 
 
 def main():
@@ -358,7 +471,7 @@ def main():
                     break
                 step()
             if not run.failures:
-                restart(exe, display, home, work, run)
+                records_in_pieces(exe, display, home, work, run)
         for f in run.figures:
             print("figure: " + f)
         return 1 if run.failures else 0
