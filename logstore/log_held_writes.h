@@ -5,11 +5,13 @@
 //   an edit or a delete is held in memory and told, as on a full disk, and written once the
 //   lock is free;
 // - while the last line of log.txt is another program's that it has not finished (no line
-//   end after it yet), a contact is not put after it, which would splice it into that line:
-//   the contact is held and told, and written once that line is whole. A line that has not
-//   grown for kOthersLineAbandonMs is abandoned: the log is written whole before it (the
-//   line stays at the end of the file, and the notice says so), so that contacts are never
-//   held for a program that died in the middle of a line.
+//   end after it yet), a contact is not put after it, which would splice it into that line,
+//   and no new file takes log.txt's place, which would send the line's rest, written through
+//   the program's descriptor, to the file replaced: a contact, an edit or a delete is held and
+//   told, and written once that line is whole. A line that has not grown for
+//   kOthersLineAbandonMs is abandoned: the log is written whole before it (the line stays at
+//   the end of the file, and the notice says so), so that nothing is held for good for a
+//   program that died in the middle of a line.
 // The watch looks at log.txt every kLogWatchMs, on the program's clock, while anything is held,
 // another program's line is open, or the rest of a line may still come to a file the store
 // replaced (log_replaced_files.h), and not otherwise; every kLogWatchBehindLineMs while what is

@@ -100,9 +100,12 @@ struct InStateTallies {
 // which the log's next good read or write takes back. An unfinished last line (no line end
 // after it) that another program is writing is not read: the load reads what is before it,
 // keeps it as that program's bytes after the log, and tells it in the notice of
-// kLogLineNoticeSource (log_held_writes.h). Another program's is one begun after what the
-// store last read or wrote, or one it already kept so; at the first load of the run, only
-// while another program holds the lock of log.txt (else it is a log cut short).
+// kLogLineNoticeSource (log_held_writes.h). Another program's is one that does not read as a
+// record (at the first load of the run too: a program that died in the middle of its line left
+// it), one begun after what the store last read or wrote, one it already kept so, or any while
+// another program holds the lock of log.txt; a record that lacks only its line end is the log's
+// otherwise. So is a line whose start waits for its rest in a file the store replaced while
+// another line was begun after it (log_replaced_files.h): nothing from that start on is read.
 void LoadLogFile(forms::Application& app);
 inline constexpr const char* kLogUnreadNotice = "log.txt could not be read!";
 // Appends record QSOCount to log.txt, flushed to the disk, on a line of its own; false when it
@@ -112,8 +115,9 @@ inline constexpr const char* kLogUnreadNotice = "log.txt could not be read!";
 // tells it, and stays until the log is on the disk again.
 bool AppendLogRecord(forms::Application& app);
 // Writes records 1 to QSOCount to log.txt, replacing it whole; false when it failed (after
-// telling the operator), with the old file kept, or was held while another program holds the
-// lock of log.txt (told in the notice, and written once the lock is free).
+// telling the operator), with the old file kept, or was held while another program stands in
+// the way (log_held_writes.h: it holds the lock of log.txt, or its line at the end is
+// unfinished; told in the notice, and written once the way is free).
 bool RewriteLogFile(forms::Application& app);
 // Removes record n (1 to QSOCount; other numbers do nothing) from memory and file; false
 // when the file could not be rewritten (the operator has been told).
