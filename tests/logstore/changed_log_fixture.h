@@ -19,6 +19,11 @@
 
 namespace ks::testing {
 
+inline std::vector<LogRecord> Plus(std::vector<LogRecord> a, const std::vector<LogRecord>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
 class ChangedLogFixture : public LogFixture {
  protected:
   ~ChangedLogFixture() override { app().State<LogStoreRaces>() = {}; }

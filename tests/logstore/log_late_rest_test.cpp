@@ -23,11 +23,6 @@
 namespace ks::testing {
 namespace {
 
-std::vector<LogRecord> Plus(std::vector<LogRecord> a, const std::vector<LogRecord>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
 class LogLateRest : public UnfinishedLineFixture {
  protected:
   // Another program's record that it writes after the one in two pieces.
@@ -60,14 +55,16 @@ TEST_F(LogLateRest, TheRestGoesRightAfterItsStartWhereverTheNextRecordBegan) {
       {"one record whole and the next begun", NextLine(1) + NextLine(2).substr(0, 30), NextLine(2).substr(30),
        {Next(1), Next(2)}},
   };
+  const LogRecord contact = Contact("K3FFF", "Forest");
   const struct {
     const char* what;
     std::function<void()> look;
+    std::vector<LogRecord> logged;  // the operator's records it adds to the log
   } looks[] = {
-      {"a contact", [this] { Log(Contact("K3FFF", "Forest")); }},
-      {"the rig's band change", [this] { app().DispatchTimerTick([&] { LoadLogFile(app()); }); }},
-      {"the watch", [this] { Advance(kLogWatchMs); }},
-      {"File > Exit", [this] { EXPECT_TRUE(SecureLogBeforeEnd(app())); }},
+      {"a contact", [&] { Log(contact); }, {contact}},
+      {"the rig's band change", [this] { app().DispatchTimerTick([&] { LoadLogFile(app()); }); }, {}},
+      {"the watch", [this] { Advance(kLogWatchMs); }, {}},
+      {"File > Exit", [this] { EXPECT_TRUE(SecureLogBeforeEnd(app())); }, {}},
   };
   for (const WholeWriteOverALine& over : WholeWritesOverALine()) {
     for (const auto& after : afters) {
@@ -76,7 +73,7 @@ TEST_F(LogLateRest, TheRestGoesRightAfterItsStartWhereverTheNextRecordBegan) {
                      look.what);
         ASSERT_NO_FATAL_FAILURE(LoadThreeAndLogOne());
         ASSERT_NO_FATAL_FAILURE(RestThroughTheFileReplaced(over, after.after));
-        std::vector<LogRecord> expected = InMemory();
+        const std::vector<LogRecord> ours = InMemory();
         look.look();
         ASSERT_FALSE(app().Ended());
         EXPECT_TRUE(dialogs().message_boxes.empty());
@@ -84,10 +81,7 @@ TEST_F(LogLateRest, TheRestGoesRightAfterItsStartWhereverTheNextRecordBegan) {
         EXPECT_NE(log.find(record_ + after.after), std::string::npos) << log;
         AppendBytes(LogPath(), after.finish);
         Advance(kLogWatchBehindLineMs);  // a contact held behind the line begun is written now
-        if (look.what == std::string("a contact")) expected.push_back(Contact("K3FFF", "Forest"));
-        expected.push_back(other_);
-        expected.insert(expected.end(), after.records.begin(), after.records.end());
-        ExpectOnceEachAndReloads(expected);
+        ExpectOnceEachAndReloads(Plus(Plus(ours, look.logged), Plus({other_}, after.records)));
       }
     }
   }

@@ -38,11 +38,6 @@ class LogOthers : public ChangedLogFixture {
   LogRecord other2_ = Contact("W8OTH", "Blair", 2);
 };
 
-std::vector<LogRecord> Plus(std::vector<LogRecord> a, const std::vector<LogRecord>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
 // A record another program added before a contact stays through the next write of the whole
 // log, whatever makes it.
 TEST_F(LogOthers, ARecordAddedBeforeAContactStaysThroughTheNextWholeWrite) {
