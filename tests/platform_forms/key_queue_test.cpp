@@ -321,6 +321,40 @@ TEST_F(KeyQueueTest, EventsOfOneSourceWithNoKeyBetweenFoldIntoTheLast) {
 }
 
 
+// An event that came while an action asked for after the event under way was still to run
+// (the keyboard on its way to another window) runs once that action is done, and the keys
+// typed behind it with it: nothing else need come to let them in.
+TEST_F(KeyQueueTest, AnEventWaitingForAnActionAfterTheEventRunsOnceTheActionIsDone) {
+  forms::KeyQueue& keys = h.app().Keys();
+  std::vector<std::string> seen;
+  h.app().AfterEvent([&] { seen.push_back("after the event"); });
+  keys.AfterWaitingKeys(f, this, [&] { seen.push_back("reading"); });
+  f.TypeText("k3");
+  EXPECT_TRUE(seen.empty());
+  h.loop().RunPosted();
+  EXPECT_EQ(seen, (std::vector<std::string>{"after the event", "reading"}));
+  EXPECT_EQ(f.Text1.Text(), "k3");
+}
+
+// An event waits behind a key typed before it that cannot go yet, though the key is another
+// window's: the key may land in the event's window at its turn.
+TEST_F(KeyQueueTest, AnEventDoesNotOvertakeAnotherWindowsKeyTypedBeforeIt) {
+  frmOther& other = h.app().Get<frmOther>();
+  other.Show();
+  other.Text1.SetFocus();
+  forms::KeyQueue& keys = h.app().Keys();
+  std::vector<std::string> seen;
+  {
+    const forms::KeyHold hold = other.HoldKeys();
+    other.TypeText("a");
+    keys.AfterWaitingKeys(f, this, [&] { seen.push_back("reading after " + other.Text1.Text()); });
+    h.loop().RunPosted();
+    EXPECT_TRUE(seen.empty()) << "the event overtook the key typed before it";
+  }
+  h.loop().RunPosted();
+  EXPECT_EQ(seen, std::vector<std::string>{"reading after a"});
+}
+
 // A key struck on a window that hands it on to another (the window it was typed on has been
 // hidden, a modal window is over it), at once or once the event under way is over: typed there,
 // it keeps its place ahead of the event that came after it.
