@@ -39,6 +39,9 @@ TEST(FrequencyAgreement, TakesANewFrequencyWhenTwoReadsAgree) {
       {"sent there by the program", 7'040'000, 10, {7'040'000}, {7'040'000}},
       {"sent there, the radio elsewhere", 7'040'000, 10, {21'300'000, 21'300'000}, {14'074'000, 21'300'000}},
       {"sent there, the radio read before it moved", 7'040'000, 10, {14'074'000, 7'040'000}, {14'074'000, 7'040'000}},
+      // Turned away from where it was sent, then back: the operator's turn, confirmed as any.
+      {"sent there, turned elsewhere and back", 7'040'000, 10, {21'300'000, 7'040'000, 7'040'000},
+       {14'074'000, 14'074'000, 7'040'000}},
       // Digits below the readings' ten hertz: the radio answers them rounded.
       {"sent 14.074123, read 14.07412", 14'074'123, 10, {14'074'120}, {14'074'120}},
       {"sent 7.000015 to a radio in tens of hertz", 7'000'015, 10, {7'000'020}, {7'000'020}},
