@@ -13,8 +13,8 @@
 //   the end of the file, and the notice says so), so that nothing is held for good for a
 //   program that died in the middle of a line.
 // The watch looks at log.txt every kLogWatchMs, on the program's clock, while anything is held,
-// another program's line is open, or the rest of a line may still come to a file the store
-// replaced (log_replaced_files.h), and not otherwise; every kLogWatchBehindLineMs while what is
+// another program's line is open, or the files the store replaced have something for log.txt
+// (log_replaced_files.h), and not otherwise; every kLogWatchBehindLineMs while what is
 // held waits for another program's line.
 #include <cstddef>
 #include <cstdint>

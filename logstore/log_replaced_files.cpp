@@ -223,9 +223,12 @@ void CarryOverFromReplaced(forms::Application& app, LogFileLock& lock) {
   }
 }
 
-bool AwaitsARest(forms::Application& app) {
-  for (const ReplacedLogFile& file : app.State<ReplacedLogFiles>().files)
-    if (!file.open_line.empty()) return true;
+bool ReplacedFilesWait(forms::Application& app) {
+  for (const ReplacedLogFile& file : app.State<ReplacedLogFiles>().files) {
+    struct stat st {};
+    if (!file.open_line.empty() || (::fstat(file.fd, &st) == 0 && static_cast<std::uint64_t>(st.st_size) > file.taken))
+      return true;
+  }
   return false;
 }
 

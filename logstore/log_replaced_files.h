@@ -74,9 +74,10 @@ void MoveOpenLines(forms::Application& app, const io::FileIdentity& before, std:
 // hold of log.txt (`lock`), when no other program holds its lock or at the end.
 void CarryOverFromReplaced(forms::Application& app, LogFileLock& lock);
 
-// Whether a watched file replaced may still receive the rest of a line whose start stands in
-// log.txt: the store then looks at them from time to time (log_held_writes.h).
-bool AwaitsARest(forms::Application& app);
+// Whether the files replaced have something for log.txt: the rest of a line whose start stands
+// there may still come, or bytes wait that log.txt could not take yet. The store then looks at
+// them from time to time (log_held_writes.h).
+bool ReplacedFilesWait(forms::Application& app);
 
 // Where `bytes`, log.txt as the file `file` holds it, hold the start of another program's line
 // whose rest waits in a file replaced (or has not come yet) with another line begun right after

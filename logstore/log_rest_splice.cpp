@@ -35,10 +35,10 @@ bool FindLog(forms::Application& app, const LinePlace& place, std::string_view s
   if (!HoldsTheLog(log.found) || !looked || !opened || !SameFile(*opened, *looked) ||
       looked->device != place.device || looked->inode != place.inode)
     return false;
+  // The caller found the start standing there with more after it, in this file, which holds
+  // what the store noted (HoldsTheLog): nothing before that start has changed since.
   log.bytes = LogBytesNow(app, log.found);
-  const std::uint64_t end = place.at + start.size();
-  if (EndsWithMark(log.bytes) || log.bytes.size() <= end || log.bytes.compare(place.at, start.size(), start) != 0)
-    return false;
+  if (EndsWithMark(log.bytes) || log.bytes.size() <= place.at + start.size()) return false;
   // None of the log's records stands after the line's start: the store puts none after another
   // program's unfinished line, which is what the start was until now.
   log.others = app.State<LogFileLeft>().added + std::string(AddedBytes(app, log.found));

@@ -62,6 +62,8 @@ class LogFixture : public ::testing::Test {
   io::VirtualClock& clock() { return headless_.clock(); }
   // Lets `ms` of the program's time pass, its timers firing as they fall due.
   void Advance(std::int64_t ms) { headless_.Advance(ms); }
+  // How many of the program's timers run.
+  std::size_t ActiveTimers() { return headless_.loop().ActiveTimers(); }
   LogStore& store() { return app().State<LogStore>(); }
   const std::filesystem::path& work() const { return work_.path(); }
   const std::filesystem::path& data() const { return data_.path(); }

@@ -139,6 +139,59 @@ TEST_F(LogLateRest, TheRestFindsItsStartThroughMoreThanOneFileReplaced) {
   ExpectOnceEachAndReloads(OursAnd({other_, Next(1)}));
 }
 
+// Two programs behind on files the store replaced, in the same look: one (the oldest file)
+// has a whole line and the start of another carried to the end of log.txt, after the line
+// the other program began there; that other program's rest then goes in before them, and the
+// first program's start moves on with it, so that its rest too finds it.
+TEST_F(LogLateRest, AStartCarriedOverInTheSameLookMovesOnWithARestPutBeforeIt) {
+  ASSERT_NO_FATAL_FAILURE(LoadThreeAndLogOne());
+  const OtherWriter oldest(LogPath(), true);
+  ASSERT_TRUE(RewriteLogFile(app()));  // the oldest writer's file is replaced
+  const OtherWriter writer(LogPath(), true);
+  ASSERT_TRUE(WholeWritesOverALine()[0].write(*this, [&] { ASSERT_TRUE(writer.Write(First())); }));
+  ASSERT_TRUE(writer.Write(Rest()));
+  AppendBytes(LogPath(), NextLine(1));
+  ASSERT_TRUE(oldest.Write(NextLine(2) + NextLine(3).substr(0, 20)));
+  Advance(kLogWatchMs);
+  EXPECT_NE(ReadLog().find(record_ + NextLine(1)), std::string::npos) << ReadLog();
+  ASSERT_TRUE(oldest.Write(NextLine(3).substr(20)));
+  Advance(kLogWatchMs);
+  ExpectOnceEachAndReloads(OursAnd({other_, Next(1), Next(2), Next(3)}));
+}
+
+// A whole line that another program writes through a descriptor of the file replaced is no
+// rest of the line begun by name at the end of log.txt: it waits for that line to be whole
+// (by name) and then goes after it.
+TEST_F(LogLateRest, AWholeLineThroughAnOldDescriptorIsNoRestOfALineBegunByName) {
+  ASSERT_NO_FATAL_FAILURE(LoadThreeAndLogOne());
+  const OtherWriter kept(LogPath(), true);
+  ASSERT_TRUE(WholeWritesOverALine()[0].write(*this, [&] { AppendBytes(LogPath(), First()); }));
+  ASSERT_TRUE(kept.Write(NextLine(1)));
+  Advance(kLogWatchMs);
+  EXPECT_TRUE(ReadLog().ends_with(First())) << ReadLog();
+  AppendBytes(LogPath(), Rest());
+  Advance(kLogWatchMs);
+  ExpectOnceEachAndReloads(OursAnd({other_, Next(1)}));
+}
+
+// On a full disk the rest cannot be put in its place (log.txt is written anew for it): until
+// it is, a contact is not put after the lines begun after the line's start, where it would
+// stand between the start and its rest; it waits, and goes in once the disk has room.
+TEST_F(LogLateRest, AContactWaitsWhileTheDiskIsTooFullToPutARestInItsPlace) {
+  SmallDisk::Run(work(), 64 * 1024, [&] {
+    ASSERT_NO_FATAL_FAILURE(LoadThreeAndLogOne());
+    ASSERT_NO_FATAL_FAILURE(RestThroughTheFileReplaced(WholeWritesOverALine()[0], NextLine(1)));
+    const std::vector<LogRecord> ours = InMemory();
+    SmallDisk::FillUp(work());  // the file's last page still takes a contact's line
+    const std::string before = ReadLog();
+    EXPECT_FALSE(Log(next_));
+    EXPECT_EQ(ReadLog(), before);
+    SmallDisk::MakeRoom(work());
+    Advance(kLogWatchBehindLineMs);
+    ExpectOnceEachAndReloads(Plus(ours, {next_, other_, Next(1)}));
+  });
+}
+
 // A contact appended after a first piece that came in the moment between the store's look and
 // its append joins that line; the whole log written at once makes both whole. When that write
 // fails (a full disk), the contact's line is taken back out, so that the other program's line is

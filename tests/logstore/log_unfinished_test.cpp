@@ -46,6 +46,8 @@ TEST_F(LogUnfinished, ARecordInTwoPiecesStaysWholeThroughAWriteOfTheWholeLog) {
       ASSERT_TRUE(writer.Write(Rest()));
       ASSERT_TRUE(Log(Contact("K3FFF", "Forest")));  // the store's next step
       ExpectOnceEachAndReloads(OursAnd({other_}));
+      Advance(kLogWatchMs);
+      EXPECT_EQ(ActiveTimers(), 0u) << "the store goes on looking though no rest can come";
     }
   }
 }

@@ -21,7 +21,8 @@ class UnfinishedLineFixture;
 
 // A way a new file takes log.txt's place while another program's line at its end is unfinished:
 // the line abandoned (not grown for kOthersLineAbandonMs), or its first piece written in the
-// moment between the store's last look at the file and its rename. `first` writes the piece; the
+// moment between the store's last look at the file and its rename, or its append (a contact's
+// line put after the piece, which the whole log written at once makes whole again). `first` writes the piece; the
 // result is the write's.
 struct WholeWriteOverALine {
   const char* what;
@@ -66,6 +67,11 @@ class UnfinishedLineFixture : public ChangedLogFixture {
            EXPECT_FALSE(t.Log(t.next_));
            t.Advance(kOthersLineAbandonMs + 2 * kLogWatchMs);
            return !t.store().FileBehind;
+         }},
+        {"a contact, the first piece written just before its append",
+         [](UnfinishedLineFixture& t, const std::function<void()>& first) {
+           t.AtMoment(LogStoreMoment::kBeforeAppend, first);
+           return t.Log(t.next_);
          }},
         {"an edit, the first piece written before the store's look again", racing(LogStoreMoment::kBeforeLook)},
         {"an edit, the first piece written after the store's look again", racing(LogStoreMoment::kBeforeRename)},
