@@ -89,7 +89,7 @@ def squeezed(click, factor):
     """`click` once the main window's controls have moved up to `factor` of their tops (the DX
     strip opened beneath them): the spot keeps its distance below its control's top."""
     x, y = click.at
-    return ClickAt((x, y - round(CONTROL_TOP[click.what] * (1 - factor))), click.what)
+    return ClickAt((x, y - round(CONTROL_TOP[click.what] * (1 - factor))), click.what, click.button, click.count)
 
 
 def both(name, make):

@@ -369,14 +369,19 @@ def main_window(program):
 DOUBLE_CLICK_ASIDE = 20  # pixels, beyond the distance within which Qt takes two presses as one spot
 
 
-class ClickAt(Step):
-    """A click of the left button at `at` (pixels from the main window's top left corner)."""
+BUTTONS = {"left": "1", "right": "3"}
 
-    def __init__(self, at, what):
-        self.at, self.what = at, what
+
+class ClickAt(Step):
+    """A click of the left button at `at` (pixels from the main window's top left corner); of
+    `button` ("left" or "right") `count` times in a row (2: a double click)."""
+
+    def __init__(self, at, what, button="left", count=1):
+        self.at, self.what, self.button, self.count = at, what, button, count
 
     def __repr__(self):
-        return f"ClickAt({self.what})"
+        how = ("" if self.button == "left" else self.button + " ") + ("" if self.count == 1 else f"x{self.count} ")
+        return f"ClickAt({how}{self.what})"
 
     def take(self, program):
         main = main_window(program)
@@ -386,7 +391,9 @@ class ClickAt(Step):
         # keys were typed between them: a click on the spot clicked last lands a little aside.
         at = self.at if getattr(program, "last_click", None) != self.at else (self.at[0] + DOUBLE_CLICK_ASIDE, self.at[1])
         program.last_click = at
-        program.display.xdotool("mousemove", "--window", main, *map(str, at), "click", "1")
+        # A double click's two presses come within the double-click time of each other.
+        program.display.xdotool("mousemove", "--window", main, *map(str, at), "click", "--repeat", str(self.count),
+                                "--delay", "40", BUTTONS[self.button])
         return None
 
 
