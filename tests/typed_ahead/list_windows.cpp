@@ -10,6 +10,10 @@
 //   buttons it offers), with what shows on the way and the devices it needs (a radio polled),
 //   and every way it closes (each button by its letter, Enter, Esc, Tab to a button and Space,
 //   the close box), with where the keyboard goes back to;
+// - "commands": the main windows' menu items that open no window (those that only ask or
+//   tell something in message boxes or a file box, or show nothing), with their captions, what
+//   they showed (each box answered as Enter answers it, a file box cancelled) and whether the
+//   log changed;
 // - "ends": the keys that end the program from a window;
 // - "never_shown": the classes that no key reached in any of these runs.
 // Every key and way is found by striking it into a headless run of the program
@@ -91,6 +95,14 @@ struct Window {
 struct End {
   std::string from;
   std::vector<std::string> keys;
+};
+
+struct Command {
+  std::string from;  // a station
+  std::vector<std::string> keys;
+  std::string caption;             // the menus' captions on the way, joined by " > "
+  std::vector<std::string> shows;  // the boxes it showed
+  bool log_changed = false;
 };
 
 std::string Quoted(const std::string& text) {
@@ -231,6 +243,13 @@ class Lister {
       out << (i ? ",\n    " : "\n    ") << "{\"from\": " << Quoted(ends_[i].from) << ", \"keys\": " << List(ends_[i].keys)
           << "}";
     }
+    out << "\n  ],\n  \"commands\": [";
+    for (std::size_t i = 0; i < commands_.size(); ++i) {
+      const Command& c = commands_[i];
+      out << (i ? ",\n    " : "\n    ") << "{\"from\": " << Quoted(c.from) << ", \"keys\": " << List(c.keys)
+          << ", \"caption\": " << Quoted(c.caption) << ", \"shows\": " << List(c.shows)
+          << ", \"log_changed\": " << Bool(c.log_changed) << "}";
+    }
     std::vector<std::string> unseen;
     for (const ClassInfo& c : classes) {
       if (!shown_.count(c.name)) unseen.push_back(c.name);
@@ -365,7 +384,16 @@ class Lister {
     entry.main_focus = main.after.focus;
     const std::vector<std::vector<std::string>> keys = MainKeys(config, main.after);
     const std::vector<Probe> probes = RunAll(config, From::Main, keys);
-    for (std::size_t i = 0; i < keys.size(); ++i) Classify(config, station, main.after.name, {}, keys[i], probes[i], 1);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+      const bool opened = Classify(config, station, main.after.name, {}, keys[i], probes[i], 1);
+      // MainKeys lists the menu items first, in their order.
+      if (opened || probes[i].ended || i >= main.after.menu_items.size()) continue;
+      std::vector<std::string> boxes;
+      for (const std::string& e : EventsFrom(probes[i], 0)) {
+        if (IsDialog(e)) boxes.push_back(e);
+      }
+      commands_.push_back({station, keys[i], main.after.menu_items[i].caption, boxes, probes[i].log_changed});
+    }
   }
 
   void AddEnd(const std::string& from, const std::vector<std::string>& keys) {
@@ -524,6 +552,7 @@ class Lister {
   std::map<std::string, StationEntry> stations_;
   std::map<std::string, Window> windows_;
   std::vector<End> ends_;
+  std::vector<Command> commands_;
   std::set<std::string> shown_;
 };
 

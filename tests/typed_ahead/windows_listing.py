@@ -1,9 +1,10 @@
 """The program's windows as the program itself lists them (list_windows.cpp, written as
 windows.json): every window class it has; what the start-up shows; for each window the keys
 that open it from a main window or from a window that one opens, with what shows on the way;
-every way it closes, with where the keyboard goes back to; and the keys that end the program.
-The chains' model (chain_model.py) draws its windows from here, and `missing` tells which
-windows the program can show that a model does not draw."""
+every way it closes, with where the keyboard goes back to; the main windows' menu commands
+that open no window; and the keys that end the program. The chains' model (chain_model.py)
+draws its windows and commands from here, and `missing` tells which windows the program can
+show, and which commands it offers, that a drawing of chains leaves out."""
 import json
 import os
 import subprocess
@@ -59,6 +60,7 @@ class Listing:
         self.data = data
         self.windows = data["windows"]
         self.stations = data["stations"]
+        self.routes_of = {}  # routes' arguments: the routes (drawing asks for them at every window step)
 
     @classmethod
     def load(cls, path):
@@ -88,6 +90,12 @@ class Listing:
         """The setup window's ways to the main window (its "Open existing log?" on the way)."""
         return [w for w in self.stations[station]["setup_ways"] if w["back_to"] == self.main(station)]
 
+    def commands(self, station):
+        """The main window's menu items of `station` that open no window: each with its keys,
+        its caption ("File > &Restore ..."), the boxes it showed (each answered as Enter answers
+        it, a file box cancelled) and whether the log changed."""
+        return [c for c in self.data.get("commands", []) if c["from"] == station]
+
     def ends(self, source):
         return [e["keys"] for e in self.data["ends"] if e["from"] == source]
 
@@ -102,6 +110,12 @@ class Listing:
         """Every chain of windows that keys open from the station's main window, one from
         another, with `devices`: lists of (window, opener), the main window's first; no window
         twice in one."""
+        key = (station, tuple(devices), deepest)
+        if key not in self.routes_of:
+            self.routes_of[key] = self.find_routes(station, devices, deepest)
+        return self.routes_of[key]
+
+    def find_routes(self, station, devices, deepest):
         found = []
 
         def extend(route, source):
@@ -132,11 +146,22 @@ class Listing:
         return shown
 
 
-def missing(listing, drawn):
-    """The windows the program has or shows that `drawn` (the windows a model draws) lacks, by
+def command_name(station, command):
+    """How `missing` names a command: its station and caption, without the access keys' "&"."""
+    return f"{station}: {command['caption'].replace('&', '')}"
+
+
+def missing(listing, drawn, commands=None):
+    """The windows the program has or shows that `drawn` (the windows a drawing shows) lacks, by
     name with why: shown and not drawn, or never reached by the listing and not named in
-    NEVER_SHOWN."""
+    NEVER_SHOWN; and, when `commands` is given (the (station, keys) of each command a drawing
+    strikes), each command of the listing that it never strikes."""
     told = {}
+    if commands is not None:
+        for station in listing.stations:
+            for c in listing.commands(station):
+                if (station, tuple(c["keys"])) not in commands:
+                    told[command_name(station, c)] = f"a menu command ({','.join(c['keys'])}); no drawn chain strikes it"
     for name in sorted(listing.shown() - set(drawn)):
         told[name] = "the program shows it; the model draws it nowhere"
     for name in sorted(listing.classes() - listing.shown() - set(drawn) - set(NEVER_SHOWN)):
