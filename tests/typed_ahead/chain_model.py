@@ -8,8 +8,13 @@ and an end (File > Exit by keys or the mouse, the close box, a signal, the displ
 The windows come from the program's own listing (windows_listing.py): a window step draws a
 chain of windows that keys open one from another, starting at the main window, and a way out
 of each; so every window the program can show is drawn, opened by each of its keys and closed
-each of its ways, and a window that joins the program joins the chains with it. Steps that
-carry data (a county picked from the list, a contact edited or deleted) are the model's own.
+each of its ways, and a window that joins the program joins the chains with it. The menu
+commands that open no window come from the listing too; each is struck by a step, its boxes
+answered as an operator answers them. Steps that carry data (a county picked from the list, a
+contact edited or deleted) are the model's own; so are keys that do nothing or what a key alone
+does (Shift, Ctrl+Shift, a function key with Shift or Alt) and double and right clicks on the
+list. `drawn` tells what a drawing of chains reaches, for the check that it reaches everything
+the listing has (windows_check.py).
 
 A step is a tuple: its kind, then its choices (`("window", "Form5", "alt+h", "Return")`,
 `("contact", 4)`). The model replays the steps from the start and gives each its keys from the
@@ -18,13 +23,12 @@ values are typed), the contacts logged (for duplicates, and for the list's rows)
 the mode, which windows stay loaded. Each step leaves the main window up again; a step that its
 state does not allow makes the chain invalid, which is how a shortened chain is checked before
 it is typed."""
-import itertools
 import random
 import signal
 from dataclasses import dataclass, field
 
 from roads import BOX_AT, CLICK_FILE_EXIT, CLOSE_BOX, EXIT_BY_ARROWS, typed
-from roads import CLICK_FIRST_ROW, squeezed
+from roads import CLICK_FIRST_ROW, FIRST_ROW_AT, squeezed
 from station_peers import DisplayGone, MessageKey, RadioMove, TimedEnter, first_characters
 from windows_listing import STATIONS, is_focus_free
 from x_session import Await, AwaitInSlowRun, ClickAt, Expect, Idle, Signal
@@ -51,6 +55,14 @@ GRAPH_LEAST = 7  # fewer contacts: the graph says so in a message box first
 ENDS = ("exit_keys", "exit_arrows", "close_box", "exit_mouse", "sigterm", "sighup", "sigint", "display_gone")
 END_SIGNALS = {"sigterm": signal.SIGTERM, "sighup": signal.SIGHUP, "sigint": signal.SIGINT}
 FUNCTION_KEYS = ("F1", "F2", "F4", "F5", "F6", "F7", "F8", "F9", "F11")  # F3 logs: step cw_log
+# A function key with Shift or Alt held does what the key does alone (Alt+F4 is the window
+# manager's close: the end close_box).
+HELD_WITH_FUNCTION_KEYS = ("", "shift+", "alt+")
+# Keys that do nothing in the main window: Ctrl+Shift with the letters that open windows with
+# Ctrl alone (Ctrl+Shift+C, X and V would copy or paste). Shift or Ctrl+Shift struck alone is
+# not drawn: xdotool leaves the X server holding them, and a Space on a button after it is no click.
+STRAY_KEYS = ("ctrl+shift+b", "ctrl+shift+d", "ctrl+shift+f", "ctrl+shift+g", "ctrl+shift+p", "ctrl+shift+r",
+              "ctrl+shift+s")
 LOGGING_KEY = "F3"  # its message starts with "!": the contact is logged as by Enter
 # The keyer's messages (cw.txt), at KEYER_WPM; F3's "!" logs the contact.
 KEYER_WPM = 40
@@ -76,6 +88,28 @@ SPOTTING, DX_STRIP_SQUEEZE = "PacketSpotfrm", 0.9
 KEYER_WINDOW, CHOICE_KEYS = "CWFrm", ("Down", "Up")
 # The Rig Interface: unloaded (its close box), it stops polling the radio.
 RIG_WINDOW = "RigControlfrm"
+# The list's first row clicked twice (it is chosen, as by one click), or by the right button
+# (its mouse-up opens the contact editor, as Edit does).
+DOUBLE_CLICK_FIRST_ROW = ClickAt(FIRST_ROW_AT, "the list's first row", count=2)
+RIGHT_CLICK_FIRST_ROW = ClickAt(FIRST_ROW_AT, "the list's first row", button="right")
+# The Mode menu's items by their letters: CW, PH, RTTY, PSK.
+MODES = "cprk"
+# Menu commands that open no window, drawn by the step "command" (the others that the listing
+# has are steps of their own), by caption without the access keys' "&".
+RESTORE = "File > Restore from Archive or Backup"
+RESTORE_QUESTION = "MsgBox Are your sure?"  # asked only with contacts in the log
+TASKBAR = "Options > Appearance > Taskbar"
+TASKBAR_REFUSED = "MsgBox Please set your form size to 100% to use this option."
+LIST_PREVIOUS = "Options > List Previous Contacts"
+POST_CONTEST = "Options > Post Contest Mode"
+RESTORE_ANSWERS = {"file_cancelled": [], "esc_no": ["Escape"], "tab_space_no": ["Tab", "space"]}
+# While Post Contest Mode shows its date and time boxes, a contact is logged only with them
+# filled: the steps drawn meanwhile log nothing and move no focus.
+WHILE_POST_CONTEST = ("command", "band", "mode", "form_size", "strays")
+# While List Previous Contacts is on, the list shows the earlier contacts of the call being
+# typed, not the newest ones, and a duplicate is listed as well as refused: the steps that
+# count on the list's rows or on a duplicate's refusal are not drawn meanwhile.
+NOT_WHILE_LIST_PREVIOUS = ("edit", "delete", "dupe", "recall", "list_switch")
 
 
 class Invalid(Exception):
@@ -126,6 +160,7 @@ class Replayed:
     shows: list
     layout: Layout
     timed: list = field(default_factory=list)  # the contacts whose Enter is timed, by call
+    commands: set = field(default_factory=set)  # (station, keys) of each menu command struck
 
 
 def close_box(window, parent):
@@ -152,6 +187,11 @@ class Model:
         self.keying_chosen = False  # another keying line chosen in the CW window
         self.rig_polled = True  # the Rig Interface has not been unloaded
         self.started = False
+        self.commands = set()  # (station, keys) of the menu commands struck
+        self.form_size_taken = False  # a form size below 100 % stored (it takes effect next start)
+        self.taskbar = False  # the window laid out over the work area instead of the screen
+        self.post_contest = False
+        self.list_previous = False
 
     # The entry line.
     def entry_boxes(self):
@@ -203,6 +243,8 @@ class Model:
         the window manager is taking down at that instant (its frame left without the window,
         or its grab of a click on the window for the focus) keeps the click from the program.
         Behind keys that open no window, the click is struck at once and waits its turn."""
+        if self.taskbar:
+            raise Invalid("the Taskbar command laid the window out anew: the clicks' spots are another's")
         if len(self.shows) > self.shown_before_pause:
             self.keys.append(Idle())
             self.shown_before_pause = len(self.shows)
@@ -212,8 +254,17 @@ class Model:
     def step(self, kind, *choice):
         if (kind == "start") != (not self.started):
             raise Invalid("a chain starts with its start-up, and only there")
+        if self.post_contest and kind not in WHILE_POST_CONTEST:
+            raise Invalid("Post Contest Mode is on")
+        if self.list_previous and kind in NOT_WHILE_LIST_PREVIOUS:
+            raise Invalid("List Previous Contacts is on")
         getattr(self, "step_" + kind)(*choice)
         self.keys.append(self.expect())
+
+    def command(self, keys):
+        """The keys of a menu command of the main window, noted as struck."""
+        self.keys += keys
+        self.commands.add((self.station, tuple(keys)))
 
     def expect(self):
         """The slow run's check that the keyboard is where the model says once a step is done."""
@@ -309,7 +360,10 @@ class Model:
             raise Invalid("nothing to clear")
         if how == "esc" and "cw" in self.devices:
             raise Invalid("Esc stops the Morse being sent")
-        self.keys += ["Escape"] if how == "esc" else ["alt+c"]
+        if how == "esc":
+            self.keys += ["Escape"]
+        else:
+            self.command(["alt+c"])
         self.current, self.values = None, 0
 
     def step_dupe(self, which):
@@ -377,6 +431,8 @@ class Model:
                 raise Invalid(f"{above[i]}'s focus is where it was left: {keys} may go elsewhere")
             if opener["keys"][0] == "Tab":
                 self.home()  # counted from the call box
+                if self.list_previous:
+                    raise Invalid("List Previous Contacts is on: the list's rows are the call's")
             if above[i] == KEYER_WINDOW and set(CHOICE_KEYS) & set(opener["keys"]):
                 self.keying_chosen = True
             if "Home" in opener["keys"] and not self.logged:
@@ -421,8 +477,10 @@ class Model:
 
     def step_form_size(self, answer, how):
         answer_keys, message = FORM_SIZE_ANSWERS[answer]
-        self.keys += ["alt+o", "a", "f"] + answer_keys + OK_ANSWERS[how]
+        self.command(["alt+o", "a", "f"])
+        self.keys += answer_keys + OK_ANSWERS[how]
         self.shows += [FORM_SIZE, message]
+        self.form_size_taken |= answer == "taken"
 
     def once(self, command):
         self.home()
@@ -433,7 +491,8 @@ class Model:
     def step_new_log(self, answer):
         """File > New, answered "yes" (the log is started anew), "no" or by Esc."""
         self.once("new_log")
-        self.keys += ["alt+f", "n"] + NEW_LOG_ANSWERS[answer]
+        self.command(["alt+f", "n"])
+        self.keys += NEW_LOG_ANSWERS[answer]
         self.shows.append(NEW_LOG)
         if answer == "yes":
             self.logged = []
@@ -441,28 +500,30 @@ class Model:
     def step_archive(self):
         """File > Archive Current Log: its note, then the file box's Enter (the name offered)."""
         self.once("archive")
-        self.keys += ["alt+f", "l", "Return", "Return"]
+        self.command(["alt+f", "l"])
+        self.keys += ["Return", "Return"]
         self.shows += ["MsgBox Archive Information", "FileDialog"]
 
     def step_export_adif(self):
         """The power and the comment as offered, the file box's Enter, the note's OK."""
         self.once("export_adif")
-        self.keys += ["alt+f", "a"] + ["Return"] * 4
+        self.command(["alt+f", "a"])
+        self.keys += ["Return"] * 4
         self.shows += ["InputBox Please enter your transmitter output power.", "InputBox Please enter a comment.",
                        "FileDialog", "MsgBox File Written Successfully."]
 
     def step_copy_list(self):
-        self.keys += ["alt+f", "c"]
+        self.command(["alt+f", "c"])
 
     def step_recall(self, county):
         """Recall (the newest contact's call and serial, the focus in the county box), then a
-        county (a new contact, from another county) or Esc; in the out-of-state window."""
+        county (a new contact, from another county; in the out-of-state window) or Esc."""
         self.home()
-        if self.station != "out" or not self.logged or self.logged[-1][0] is None:
+        if not self.logged or self.logged[-1][0] is None or (self.station != "out" and county != "esc"):
             raise Invalid("nothing to recall here")
         if county == "esc" and "cw" in self.devices:
             raise Invalid("Esc stops the Morse being sent")
-        self.keys += ["alt+r"]
+        self.command(["alt+r"])
         if county == "esc":
             self.keys += ["Escape"]
             return
@@ -476,10 +537,63 @@ class Model:
             raise Invalid("another keying line was chosen in the CW window")
 
     def step_function_key(self, key):
+        """A function key, alone or with Shift or Alt held (as alone)."""
+        plain = key.split("+")[-1]
         self.keying_as_laid_out()
-        if key == LOGGING_KEY and "cw" in self.devices and self.mode == "c":
+        if key == "alt+F4":
+            raise Invalid("Alt+F4 is the window manager's close")
+        if plain == LOGGING_KEY and "cw" in self.devices and self.mode == "c":
             raise Invalid("F3 logs in CW: step cw_log")
-        self.keys += [self.message_key(key, MESSAGE_OF_KEY.get(key, ""))]
+        self.keys += [self.message_key(key, MESSAGE_OF_KEY.get(plain, ""))]
+
+    def step_strays(self, key):
+        """A key of STRAY_KEYS, which does nothing, wherever the entry line stands."""
+        if key not in STRAY_KEYS:
+            raise Invalid(f"{key} is no stray key")
+        self.keys.append(key)
+
+    def step_command(self, keys, answer):
+        """A menu command of the listing that opens no window, by its keys, its boxes answered:
+        Restore (its note's OK; with contacts in the log, "Are you sure?" answered No, or Yes
+        and the file box cancelled: the log stays), Taskbar (refused while a form size below
+        100 % is stored, its message answered by `answer`; else the window laid out over the
+        work area or the screen by turns), List Previous Contacts and Post Contest Mode (each on
+        and off by turns)."""
+        self.home()
+        found = [c for c in self.listing.commands(self.station) if c["keys"] == keys_of(keys)]
+        if not found:
+            raise Invalid(f"{keys} is no command of the listing")
+        caption = found[0]["caption"].replace("&", "")
+        if caption == RESTORE:
+            self.restore(found[0], answer)
+        elif caption == TASKBAR:
+            self.command(found[0]["keys"])
+            if self.form_size_taken:
+                self.keys += OK_ANSWERS[answer]
+                self.shows.append(TASKBAR_REFUSED)
+            else:
+                self.taskbar = not self.taskbar
+        elif caption == LIST_PREVIOUS:
+            self.command(found[0]["keys"])
+            self.list_previous = not self.list_previous
+        elif caption == POST_CONTEST:
+            self.command(found[0]["keys"])
+            self.post_contest = not self.post_contest
+        else:
+            raise Invalid(f"{caption} is a step of its own")
+
+    def restore(self, command, answer):
+        if answer not in RESTORE_ANSWERS or (answer != "file_cancelled" and not self.logged):
+            raise Invalid(f"no answer {answer} to Restore here")
+        self.command(command["keys"])
+        for box in command["shows"]:
+            if box == RESTORE_QUESTION and not self.logged:
+                continue
+            self.shows.append(box)
+            if box == RESTORE_QUESTION and answer != "file_cancelled":
+                self.keys += [AwaitInSlowRun(box)] + RESTORE_ANSWERS[answer]
+                return
+            self.keys.append("Escape" if box.startswith("FileDialog") else "Return")
 
     def message_key(self, key, message):
         """`key`, which starts `message` when the keyer sends in this mode: the keys typed behind it
@@ -503,8 +617,8 @@ class Model:
         self.home()
         if not self.logged:
             raise Invalid("no contact listed")
-        if reach == "click":
-            self.click(CLICK_FIRST_ROW)
+        if reach in ("click", "double"):
+            self.click(CLICK_FIRST_ROW if reach == "click" else DOUBLE_CLICK_FIRST_ROW)
         else:
             self.keys += ["Tab"] * self.entry_boxes() + ["Home"]
         self.keys += ["Tab"] * tabs + ["space"]
@@ -538,9 +652,11 @@ class Model:
         if not self.logged:
             raise Invalid("no contact listed")
         opener = self.opener_keys(editor, self.station)
-        if reach == "click":
-            self.click(CLICK_FIRST_ROW)
+        if reach in ("click", "double"):
+            self.click(CLICK_FIRST_ROW if reach == "click" else DOUBLE_CLICK_FIRST_ROW)
             self.keys += ["Tab", "space"]
+        elif reach == "right":
+            self.click(RIGHT_CLICK_FIRST_ROW)
         else:
             self.keys += opener
         self.keys.append(AwaitInSlowRun(editor))
@@ -565,14 +681,16 @@ class Model:
         self.home()
         if "rig" in self.devices:
             raise Invalid("the radio sets the band")
-        self.keys += ["alt+b"] + ["Down"] * downs + ["Return"]
+        self.command(["alt+b"] + ["Down"] * downs + ["Return"])
         self.band = BAND_ITEMS[downs]
 
     def step_mode(self, letter):
         self.home()
         if "rig" in self.devices:
             raise Invalid("the radio sets the mode")
-        self.keys += ["alt+m", letter]
+        if letter not in MODES:
+            raise Invalid(f"no mode {letter}")
+        self.command(["alt+m", letter])
         self.mode = letter
 
     def step_radio(self, band, mode):
@@ -630,7 +748,7 @@ def replay(listing, chain):
     for step in chain.steps:
         model.step(*step)
     model.end(chain.end)
-    return Replayed(model.keys, model.shows, model.layout, model.timed)
+    return Replayed(model.keys, model.shows, model.layout, model.timed, model.commands)
 
 
 # Drawing: each kind with its weight and a drawer of its choices.
@@ -666,6 +784,17 @@ def _draw_radio(draw, listing, chain):
     return (draw.choice(list(RADIO_BANDS)), draw.choice(list(RADIO_MODES)))
 
 
+def _draw_command(draw, listing, chain):
+    """A command of the listing that the step "command" strikes, and an answer."""
+    commands = [c for c in listing.commands(chain.station)
+                if c["caption"].replace("&", "") in (RESTORE, TASKBAR, LIST_PREVIOUS, POST_CONTEST)]
+    if not commands:
+        return None
+    command = draw.choice(commands)
+    answers = RESTORE_ANSWERS if command["caption"].replace("&", "") == RESTORE else OK_ANSWERS
+    return (keys_text(command["keys"]), draw.choice(list(answers)))
+
+
 KINDS = [
     (6, "contact", lambda d, l, c: (d.randrange(30),)),
     (2, "begin", lambda d, l, c: (d.randrange(30), d.randrange(3))),
@@ -674,9 +803,9 @@ KINDS = [
     (1, "picker", lambda d, l, c: (d.randrange(4),)),
     (8, "window", _draw_window),
     (2, "form_size", lambda d, l, c: (d.choice(list(FORM_SIZE_ANSWERS)), d.choice(list(OK_ANSWERS)))),
-    (1, "function_key", lambda d, l, c: (d.choice(FUNCTION_KEYS),)),
-    (3, "delete", lambda d, l, c: (d.choice(list(YES_NO_ANSWERS)), d.choice(["tabs", "click"]))),
-    (3, "edit", lambda d, l, c: (d.choice(["done", "serial", "close_box"]), d.choice(["tabs", "click"]))),
+    (1, "function_key", lambda d, l, c: (d.choice(HELD_WITH_FUNCTION_KEYS) + d.choice(FUNCTION_KEYS),)),
+    (3, "delete", lambda d, l, c: (d.choice(list(YES_NO_ANSWERS)), d.choice(["tabs", "click", "double"]))),
+    (3, "edit", lambda d, l, c: (d.choice(["done", "serial", "close_box"]), d.choice(["tabs", "click", "double", "right"]))),
     (2, "click_boxes", lambda d, l, c: (d.randrange(30),)),
     (1, "new_log", lambda d, l, c: (d.choice(list(NEW_LOG_ANSWERS)),)),
     (1, "archive", lambda d, l, c: ()),
@@ -684,11 +813,14 @@ KINDS = [
     (1, "copy_list", lambda d, l, c: ()),
     (1, "recall", lambda d, l, c: (d.choice(["esc", d.randrange(4)]),)),
     (1, "list_switch", lambda d, l, c: ()),
-    (1, "band", lambda d, l, c: (d.randrange(1, 7),)),
-    (1, "mode", lambda d, l, c: (d.choice("cp"),)),
+    (1, "band", lambda d, l, c: (d.randrange(len(BAND_ITEMS)),)),
+    (1, "mode", lambda d, l, c: (d.choice(MODES),)),
+    (2, "command", _draw_command),
+    (1, "strays", lambda d, l, c: (d.choice(STRAY_KEYS),)),
     (1, "county", lambda d, l, c: (d.choice(COUNTIES),)),
     # With the keyer: function keys and contacts typed while Morse is sent.
-    (6, "function_key", lambda d, l, c: (d.choice(FUNCTION_KEYS),) if "cw" in c.devices else None),
+    (6, "function_key", lambda d, l, c: (d.choice(HELD_WITH_FUNCTION_KEYS) + d.choice(FUNCTION_KEYS),)
+     if "cw" in c.devices else None),
     (3, "cw_log", lambda d, l, c: (d.randrange(30),)),
     (2, "keyboard_cw", lambda d, l, c: (d.choice(["tu", "5nn", "agn", "qrz"]),)),
     (3, "radio", _draw_radio),
@@ -814,54 +946,22 @@ def parse(listing, text):
     return chain
 
 
-def drawn_windows(listing):
-    """The windows the model draws, found by replaying its own steps: for each station, the
-    start-ups' windows and the main window; each window of every route (with every device)
-    that a window step takes with a way out of each window; and the windows of the steps of
-    its own (the picker, the editor, the rover's county)."""
-    drawn = set()
-    for station in STATIONS:
-        drawn.add(listing.main(station))
-        for way in listing.setup_ways(station):
-            keys = keys_text(way["keys"])
-            for start in (("first", keys, "yes"), ("log", 1, keys, "no_yes")):
-                chain = Chain(station, (), [("start", *start)], "sigterm")
-                if valid(listing, chain):
-                    drawn.update(s for s in replay(listing, chain).shows if " " not in s)
-                    drawn.update(listing.startup_windows(station))
-        base = [("start", "ready"), ("contact", 1)]
-        own = [("picker", 0), ("edit", "done"), ("county", "york")]
-        for step in own:
-            chain = Chain(station, (), base + [step], "sigterm")
-            if valid(listing, chain):
-                drawn.update(s for s in replay(listing, chain).shows if " " not in s)
-        for devices in itertools.chain.from_iterable(itertools.combinations(DEVICES, n) for n in range(len(DEVICES) + 1)):
-            for route in listing.routes(station, devices):
-                names = [name for name, _ in route]
-                for depth in range(1, len(route) + 1):
-                    if not set(names[:depth]) <= drawn and _some_window_step(listing, station, devices, base, route[:depth]):
-                        drawn.update(names[:depth])
-    return drawn
+# The drawing that the windows' check looks at: chains of these fixed seeds, drawn as the soaks
+# draw them (every station and device), enough that each window and command the listing has is
+# reached several times over.
+DRAWN_SEEDS = range(1, 1501)
 
 
-def _some_window_step(listing, station, devices, base, route):
-    """Whether a window step over `route` with some way out of its windows is allowed."""
-    names = [name for name, _ in route]
-    openers = ">".join(keys_text(o["keys"]) for _, o in route)
-
-    def choices(i, ways):
-        """Ways for the levels up to i, the innermost chosen first."""
-        if i < 0:
-            yield ways
-            return
-        above = [listing.main(station)] + names
-        for way in listing.ways(names[i], devices):
-            if way["back_to"] not in above[:i + 1]:
-                continue
-            back = above.index(way["back_to"])
-            yield from choices(back - 1, ways[:back] + ["-"] * (i - back) + [keys_text(way["keys"])] + ways[i + 1:])
-    for ways in choices(len(names) - 1, ["-"] * len(names)):
-        step = ("window", ">".join(names), openers, ">".join(ways))
-        if valid(listing, Chain(station, devices, base + [step], "sigterm")):
-            return True
-    return False
+def drawn(listing, seeds=DRAWN_SEEDS):
+    """What the chains of `seeds` show and strike, drawn and replayed (nothing typed): the
+    windows (each chain's start-up windows and main window, and those its steps show) and the
+    (station, keys) of the menu commands."""
+    windows, commands = set(), set()
+    for seed in seeds:
+        chain = draw_chain(listing, seed)
+        replayed = replay(listing, chain)
+        windows.add(listing.main(chain.station))
+        windows.update(listing.startup_windows(chain.station))
+        windows.update(s for s in replayed.shows if " " not in s)
+        commands |= replayed.commands
+    return windows, commands

@@ -111,6 +111,47 @@ class RigUnloaded(unittest.TestCase):
         self.assertTrue(any(not w["unloads"] for w in ways))
 
 
+def command_keys(station, caption):
+    return [chain_model.keys_text(c["keys"]) for c in LISTING.commands(station)
+            if c["caption"].replace("&", "") == caption][0]
+
+
+@unittest.skipIf(len(sys.argv) < 2, "needs the listing (windows.json)")
+class Commands(unittest.TestCase):
+    def test_each_command_is_drawn_as_its_boxes_and_its_state_allow(self):
+        restore, taskbar = command_keys("out", chain_model.RESTORE), command_keys("out", chain_model.TASKBAR)
+        post, previous = command_keys("out", chain_model.POST_CONTEST), command_keys("out", chain_model.LIST_PREVIOUS)
+        info, file_box = "MsgBox Opening Archived Data Information", "FileDialog"
+        question, refused = chain_model.RESTORE_QUESTION, chain_model.TASKBAR_REFUSED
+        cases = [
+            # (steps after the start-up, the boxes shown in order; None: not drawn)
+            (f"command {restore} file_cancelled", [info, file_box]),  # an empty log: nothing asked
+            (f"contact 1 ; command {restore} file_cancelled", [info, question, file_box]),
+            (f"contact 1 ; command {restore} esc_no", [info, question]),
+            (f"command {restore} esc_no", None),
+            (f"command {taskbar} enter ; click_boxes 3", None),  # the window laid out anew
+            (f"command {taskbar} enter ; command {taskbar} enter ; click_boxes 3", []),
+            (f"form_size taken enter ; command {taskbar} esc", [chain_model.FORM_SIZE, "MsgBox For", refused]),
+            (f"command {post} - ; contact 1", None),
+            (f"command {post} - ; band 2 ; command {post} - ; contact 1", []),
+            (f"contact 1 ; command {previous} - ; delete enter_yes", None),
+            (f"contact 1 ; command {previous} - ; contact 2 ; command {previous} - ; delete enter_yes",
+             ["MsgBox Are you sure?"]),
+            ("contact 1 ; edit done right", [chain_model.EDITOR["out"]]),
+            ("contact 1 ; strays ctrl+shift+d ; function_key shift+F2", []),
+            ("function_key alt+F4", None),
+        ]
+        for steps, shows in cases:
+            text = f"out: start ready ; {steps} ; end sigterm"
+            with self.subTest(steps):
+                self.assertEqual(valid(text), shows is not None)
+                if shows is not None:
+                    shown = chain_model.replay(LISTING, chain_model.parse(LISTING, text)).shows
+                    self.assertEqual(len(shown), len(shows))
+                    for s, w in zip(shown, shows):
+                        self.assertTrue(s.startswith(w), (s, w))
+
+
 if __name__ == "__main__":
     if len(sys.argv) > 1:
         LISTING = windows_listing.Listing.load(sys.argv[1])
