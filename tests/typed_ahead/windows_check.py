@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Whether the chains' model draws every window the program can show: the program lists its
-windows itself (list_windows), the model says which windows its steps draw
-(chain_model.drawn_windows), and each window that the program has or shows and the model does
-not draw fails the check, named with why.
+"""Whether the chains' drawing reaches every window and command the program has: the program
+lists its windows and its menu commands that open no window itself (list_windows), the drawing
+draws the chains of a fixed set of seeds (chain_model.drawn, model-only: nothing is typed), and
+each window that the program has or shows, and each command it offers, that no drawn chain
+reaches fails the check, named with why.
 
   windows_check.py --lister list_windows [--write windows.json]   the listing made, and kept
   windows_check.py --windows windows.json                         a listing made before
@@ -13,7 +14,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import windows_listing  # noqa: E402
-from chain_model import drawn_windows  # noqa: E402
+from chain_model import DRAWN_SEEDS, drawn  # noqa: E402
 
 
 def main():
@@ -25,14 +26,16 @@ def main():
     a = p.parse_args()
     if not a.lister and not a.windows or a.write_only and not (a.lister and a.write):
         p.error("--lister or --windows; --write-only with --lister and --write")
-    listing = windows_listing.make(a.lister, a.write) if a.lister else windows_listing.Listing.load(a.windows)
+    listing = windows_listing.Listing.load(a.windows) if a.windows else windows_listing.make(a.lister, a.write)
     if a.write_only:
         print(f"{a.write}: {len(listing.classes())} window classes, {len(listing.windows)} windows that keys open")
         return 0
-    drawn = drawn_windows(listing)
-    missing = windows_listing.missing(listing, drawn)
+    windows, commands = drawn(listing)
+    missing = windows_listing.missing(listing, windows, commands)
+    listed = sum(len(listing.commands(s)) for s in listing.stations)
     print(f"{len(listing.classes())} window classes; the program showed {len(listing.shown())}, "
-          f"the model draws {len(drawn)}: {', '.join(sorted(drawn))}")
+          f"{len(DRAWN_SEEDS)} drawn chains show {len(windows)}: {', '.join(sorted(windows))}; "
+          f"of the {listed} menu commands that open no window they strike {len(commands)}")
     for name, why in missing.items():
         print(f"NOT DRAWN {name}: {why}")
     return 1 if missing else 0
