@@ -16,6 +16,9 @@ struct KeyingState {
   // and one held beneath a modal window that a key handled between its characters opened
   // (it goes on once that window closes).
   int CWDrains = 0;
+  // While a sender lets events in between two characters: the modal displays under way then
+  // (sender_wait.h); -1 while none does.
+  int SenderWaitModals = -1;
   int KeyboardCW = 0;
   // Set while the F1 message repeats on its timer.
   int CWRepeat = 0;

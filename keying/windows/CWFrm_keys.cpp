@@ -3,6 +3,7 @@
 #include "keying/cw_macros.h"
 #include "keying/entry_window_link.h"
 #include "keying/keying_state.h"
+#include "keying/sender_wait.h"
 #include "keying/windows/CWFrm.h"
 #include "keying/windows/frmWinKey.h"
 #include "logstore/county_table.h"
@@ -19,6 +20,15 @@ constexpr const char* kKeyboardCWNotice = "Keyboard CW Mode is on.  Press F12 to
 // Adds `step` to the number in the speed box; a box that holds no number stays as it is.
 void StepSpeed(forms::TextBox& speed, double step) {
   if (const auto wpm = vb::CDbl(speed.Text())) speed.SetText(vb::CStr(*wpm + step));
+}
+
+// A "!" logs the contact in the call box as the sender reaches it, keying nothing: at the head
+// of a message, as the message starts.
+void LogAtHeadOfMessage(forms::Application& app, std::string& message) {
+  while (!message.empty() && message.front() == '!') {
+    message.erase(0, 1);
+    LogFromMessage(app);
+  }
 }
 
 }  // namespace
@@ -42,9 +52,17 @@ void CWFrm::FKeyCW(int& KeyCode) {
     keying.CWBuffer = ExpandMacros(
         message->Text(), MacroValues{keying.MacroCall, keying.MacroSerial, keying.MacroRST, keying.MacroCounty},
         [&counties](const std::string& county) { return ShortenCountyForCW(counties, county); });
+    // Struck between two characters of a message, the key has replaced it: the sender under
+    // way goes on with the new one (sender_wait.h), and what the new one does before its first
+    // character is done now, before the keys typed behind this one come in. A WinKeyer's feed
+    // is told so in WKTransmit, once the message has logged what it logs.
+    if (keying.CWKeying != kKeyingWinKeyer && RunsInSendersWait(app)) {
+      LogAtHeadOfMessage(app, keying.CWBuffer);
+      return;
+    }
     LoopThroughCWBuffer();
   }
-  app.DoEvents();
+  if (!RunsInSendersWait(app)) app.DoEvents();
 }
 
 void CWFrm::EchoRemaining(const std::string& text) {
@@ -84,7 +102,7 @@ void CWFrm::LoopThroughCWBuffer() {
       return;
     }
     EchoRemaining(keying.CWBuffer);
-    app.DoEvents();
+    LetEventsInBetweenCharacters(app);
   }
   if (keying.CWRepeat == 1) tmrRepeat.SetEnabled(true);
   keying.CWSending = 0;

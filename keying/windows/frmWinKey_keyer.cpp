@@ -8,6 +8,7 @@
 #include "keying/keying_devices.h"
 #include "keying/keying_ports.h"
 #include "keying/keying_state.h"
+#include "keying/sender_wait.h"
 #include "keying/windows/CWFrm.h"
 #include "keying/windows/frmWinKey.h"
 #include "platform/forms/application.h"
@@ -212,6 +213,9 @@ void frmWinKey::StopSending(const std::string& why) {
 // up. Once the message is handed over, the keyer is listened to while it still has work.
 void frmWinKey::WKTransmit() {
   KeyingState& keying = App().State<KeyingState>();
+  // Called while the feed under way waits for room, it leaves the buffer to that feed, which
+  // reads it again after its wait (sender_wait.h).
+  if (RunsInSendersWait(App())) return;
   WatchKeyer(false);
   if (keying.WinKeyVersion == 0) cmdOpenWinkey_Click();
   if (keying.WinKeyVersion == 0) {
@@ -231,7 +235,7 @@ void frmWinKey::WKTransmit() {
     full.Start(keyer.State(), waits.NowMs());
     while (keying.WinKeyStatus >= io::kWinKeyFull && keyer.Failure().empty()) {
       waits.SleepMs(kFeedPauseMs);
-      App().DoEvents();
+      LetEventsInBetweenCharacters(App());
       if (!IsLoaded()) return;
       keying.WinKeyStatus = keyer.GetStatus();
       if (full.Update(keyer.State(), waits.NowMs()) == io::winkey::SilenceWatch::Event::Silent)

@@ -186,7 +186,9 @@ struct OwnEvents {
 
 class Application::LoopRun {
  public:
-  LoopRun(Application& app, const Form* form) : runs_(app.loop_runs_) { runs_.push_back({app.dispatch_depth_, form}); }
+  LoopRun(Application& app, const Form* form, bool modal) : runs_(app.loop_runs_) {
+    runs_.push_back({app.dispatch_depth_, form, modal});
+  }
   ~LoopRun() { runs_.pop_back(); }
   LoopRun(const LoopRun&) = delete;
   LoopRun& operator=(const LoopRun&) = delete;
@@ -201,7 +203,7 @@ class Application::LoopRun {
 // call, one per Morse character of a message being sent, while the keys typed behind it wait.
 void Application::DoEvents() {
   OwnEvents own(timer_events_);
-  LoopRun run(*this, nullptr);
+  LoopRun run(*this, nullptr, false);
   keys_.LetWaitingKeysIn();
   Loop().DoEvents();
   while (keys_.TurnPosted()) {
@@ -217,9 +219,13 @@ void Application::DoEvents() {
 void Application::AsModal(const std::string& what, const std::function<void()>& show, const Form* form) {
   if (InTimerEvent() && modal_in_timer_watch_) modal_in_timer_watch_(what);
   OwnEvents own(timer_events_);
-  LoopRun run(*this, form);
+  LoopRun run(*this, form, true);
   keys_.LetWaitingKeysIn();
   show();
+}
+
+int Application::ModalsRunning() const {
+  return static_cast<int>(std::count_if(loop_runs_.begin(), loop_runs_.end(), [](const LoopDepth& run) { return run.modal; }));
 }
 
 void Application::RunModal(Form& form) {

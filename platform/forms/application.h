@@ -157,6 +157,9 @@ class Application {
     modal_in_timer_watch_ = std::move(watch);
   }
 
+  // The modal windows and dialogs on display now, one inside another (a DoEvents is none).
+  int ModalsRunning() const;
+
   // Active window tracking (the last window shown or activated).
   Form* ActiveForm() const { return active_form_; }
   // A window becoming active takes the keys whose window went while they waited for one.
@@ -203,6 +206,7 @@ class Application {
   struct LoopDepth {
     int depth;         // dispatch depth when the loop began
     const Form* form;  // the window shown modally; null: a dialog or a DoEvents
+    bool modal;        // a modal display (a window or a dialog); false: a DoEvents
   };
   std::vector<LoopDepth> loop_runs_;
   struct AfterEventAction {

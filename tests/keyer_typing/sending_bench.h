@@ -40,12 +40,12 @@ struct TimedKey {
   bool logs;  // the key that logs a contact: Enter, or an F-key whose message begins with "!"
 };
 
-// The keys of `typed`, one every kKeyEveryMs from `start_ms`: characters as typed, "|" for
+// The keys of `typed`, one every `every_ms` from `start_ms`: characters as typed, "|" for
 // Enter, "{F1}" to "{F12}" and "{Esc}" for those keys, "{F3!}" for F3 when its message logs.
-inline std::vector<TimedKey> KeysOf(const std::string& typed, double start_ms) {
+inline std::vector<TimedKey> KeysOf(const std::string& typed, double start_ms, double every_ms = kKeyEveryMs) {
   std::vector<TimedKey> keys;
   double at = start_ms;
-  for (std::size_t i = 0; i < typed.size(); ++i, at += kKeyEveryMs) {
+  for (std::size_t i = 0; i < typed.size(); ++i, at += every_ms) {
     if (typed[i] == '|') {
       keys.push_back({at, vb::vbKeyReturn, vb::vbKeyReturn, true});
     } else if (typed[i] == '{') {
@@ -106,9 +106,10 @@ class SendingBench : public RigBench {
     return w;
   }
 
-  // Types `typed` (KeysOf) from now, then lets the program run until it is idle.
-  void Type(const std::string& typed) {
-    keys_ = KeysOf(typed, Now());
+  // Types `typed` (KeysOf) from now, a key every `every_ms` (0: all at once, a burst that
+  // comes in as one), then lets the program run until it is idle.
+  void Type(const std::string& typed, double every_ms = kKeyEveryMs) {
+    keys_ = KeysOf(typed, Now(), every_ms);
     next_ = 0;
     while (next_ < keys_.size()) {
       MoveTo(keys_[next_].at_ms);

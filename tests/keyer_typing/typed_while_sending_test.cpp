@@ -1,8 +1,11 @@
 // Keys typed while a Morse message is sent are taken between its characters, whatever started
-// or changed the message and however the senders nest, in either main window: each contact is
-// stored before another character begins after its Enter, while the message goes on.
+// or changed the message, in either main window: each contact is stored before another
+// character begins after its Enter, while the message goes on. A message key struck meanwhile
+// replaces the message in the sender under way, however many come.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -70,8 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
     Nesting, TypedWhileSending,
     ::testing::Combine(
         ::testing::Values(
-            // F4 comes while F1 is sent and replaces it, the second F4 replaces the first: each
-            // sender runs inside the one before, and the keys behind it come in between characters.
+            // F4 comes while F1 is sent and replaces it, the second F4 replaces the first, in the
+            // sender under way, and the keys behind each come in between characters.
             SendingCase{"AnFKeyReplacesTheMessageBeingSent",
                         {{1, kLong}, {4, kLong}},
                         "{F1}@1|{F4}@2|{F4}@3|",
@@ -120,6 +123,32 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<std::tuple<SendingCase, bool>>& info) {
       return std::string(std::get<0>(info.param).name) + WindowSuffix(std::get<1>(info.param));
     });
+
+// Thousands of message keys that come in at once while a message is sent (a burst typed ahead
+// of a stopped program, a key held down) each replace the message in the sender under way: no
+// sender starts inside another, so the stack stays where it was, and the message is sent once,
+// whole, after the character in hand when they came. The contact behind them is stored.
+TEST(MessageKeyBurst, ThousandsOfMessageKeysWhileSendingStartNoSenderInsideAnother) {
+  SendingBench bench;
+  bench.OpenWithKeyer({{1, "TEST"}});
+  const KeyingState& keying = bench.app().State<KeyingState>();
+  int most_senders = 0;
+  std::uintptr_t shallowest = 0, deepest = UINTPTR_MAX;  // the stack grows down
+  bench.meanwhile = [&](double) {
+    most_senders = std::max(most_senders, keying.CWDrains);
+    const auto at = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
+    shallowest = std::max(shallowest, at);
+    deepest = std::min(deepest, at);
+  };
+  std::string typed;
+  for (int i = 0; i < 3000; ++i) typed += "{F1}";
+  bench.Type(typed + ContactTyped(1, false) + "|", 0);
+  EXPECT_EQ(most_senders, 1);
+  EXPECT_LT(shallowest - deepest, 64u * 1024) << "bytes of stack between the shallowest key and the deepest";
+  EXPECT_EQ(bench.CharacterStarts().size(), 1u + 4u) << "T, then TEST once";
+  ASSERT_EQ(bench.Contacts().size(), 1u);
+  EXPECT_EQ(bench.Contacts()[0].LogCall, ContactCall(1));
+}
 
 }  // namespace
 }  // namespace ks::testing

@@ -4,6 +4,7 @@
 // that never answers, and WK.txt.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -154,6 +155,28 @@ TEST_F(WinKeyWindowTest, AKeyerUnpluggedOrSilentInTheMiddleOfAMessageIsToldWitho
     EXPECT_EQ(wk().lblOpenStatus.Caption(), "Closed");
     wk().Unload();
   }
+}
+
+// Message keys that come in by the thousand while the feed waits for room in the keyer's buffer
+// (a burst typed ahead of a stopped program, a key held down) each replace the message for the
+// feed under way: no feed starts inside another, so the program's events never run more than
+// one wait deep, whatever comes meanwhile.
+TEST_F(WinKeyWindowTest, ThousandsOfMessageKeysWhileTheKeyerIsFullStartNoFeedInsideAnother) {
+  SimulatedWinKeyer sim;
+  sim.FallSilentFullAfter(2);
+  ChooseKeyerOn(sim);
+  cw().Text1.SetText("CQ TEST");
+  int to_press = 3000, depth = 0, deepest = 0;
+  h.loop().AlsoRunInDoEvents([&] {
+    deepest = std::max(deepest, ++depth);
+    for (; to_press > 0; --to_press) PressF1();
+    --depth;
+  });
+  PressF1();
+  h.loop().AlsoRunInDoEvents(nullptr);
+  EXPECT_EQ(to_press, 0);
+  EXPECT_EQ(deepest, 1);
+  EXPECT_TRUE(h.dialogs().message_boxes.empty());
 }
 
 // A keyer that took the whole message and reported its buffer full with its last character,

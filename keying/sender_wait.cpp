@@ -1,0 +1,28 @@
+#include "keying/sender_wait.h"
+
+#include <utility>
+
+#include "keying/keying_state.h"
+#include "platform/forms/application.h"
+
+namespace ks {
+
+void LetEventsInBetweenCharacters(forms::Application& app) {
+  KeyingState& keying = app.State<KeyingState>();
+  // A sender started in a modal window inside this wait has a wait of its own; this one's
+  // holds again once it is over.
+  const int beneath = std::exchange(keying.SenderWaitModals, app.ModalsRunning());
+  struct Restore {
+    KeyingState& keying;
+    int beneath;
+    ~Restore() { keying.SenderWaitModals = beneath; }
+  } restore{keying, beneath};
+  app.DoEvents();
+}
+
+bool RunsInSendersWait(forms::Application& app) {
+  const int modals = app.State<KeyingState>().SenderWaitModals;
+  return modals >= 0 && modals == app.ModalsRunning();
+}
+
+}  // namespace ks
