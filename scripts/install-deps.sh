@@ -17,6 +17,9 @@ packages+=(librapidcheck-dev)
 # qt6-base-private-dev: Qt's window-system event hook, through which each key goes to the window
 # that has the program's keyboard at its turn (platform/qt/key_turns.h).
 packages+=(qt6-base-private-dev)
+# libxcb-xkb-dev: the X keyboard extension's requests, by which the view asks the X server to send
+# a held key's repeats without releases between them (platform/qt/x_key_repeat.h).
+packages+=(libxcb-xkb-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

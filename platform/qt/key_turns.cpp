@@ -11,6 +11,7 @@
 #include <qpa/qwindowsysteminterface_p.h>
 
 #include "platform/qt/gone_window_clicks.h"
+#include "platform/qt/held_keys.h"
 
 namespace ks::qt {
 namespace {
@@ -42,7 +43,8 @@ void ToWindowAtItsSpot(WindowSystem::MouseEvent& mouse, QWindow* keyboard) {
 
 class KeyTurns::Handler final : public QWindowSystemEventHandler {
  public:
-  explicit Handler(Program program) : program_(std::move(program)) {}
+  explicit Handler(Program program)
+      : program_(std::move(program)), held_keys_(program_.repeats_without_releases) {}
   bool sendEvent(WindowSystem::WindowSystemEvent* event) override;
 
  private:
@@ -63,6 +65,7 @@ class KeyTurns::Handler final : public QWindowSystemEventHandler {
   };
 
   bool DeactivatesWhileKeyboardIsOurs(const WindowSystem::ActivatedWindowEvent& activation) const;
+  bool RepeatOfKeyCountedOnce(const WindowSystem::KeyEvent& key);
   bool KeyBehindWaiting(const WindowSystem::KeyEvent& key);
   bool KeyForWindowToCome(const WindowSystem::KeyEvent& key);
   bool MouseBehindWaiting(const WindowSystem::MouseEvent& mouse);
@@ -70,6 +73,7 @@ class KeyTurns::Handler final : public QWindowSystemEventHandler {
   QWindow* KeyboardWindow() const { return program_.keyboard_window ? program_.keyboard_window() : nullptr; }
 
   Program program_;
+  HeldKeys held_keys_;
   // The mouse events queued behind keys and not yet delivered. The handler alone owns the
   // count: a queued event whose turn comes after the handler has gone finds it gone, and is
   // dropped.
@@ -80,6 +84,9 @@ bool KeyTurns::Handler::sendEvent(WindowSystem::WindowSystemEvent* event) {
   if (event != nullptr && event->type == WindowSystem::ActivatedWindow &&
       DeactivatesWhileKeyboardIsOurs(*static_cast<WindowSystem::ActivatedWindowEvent*>(event)))
     return true;  // dropped: the active window stays
+  if (event != nullptr && event->type == WindowSystem::ActivatedWindow &&
+      static_cast<WindowSystem::ActivatedWindowEvent*>(event)->activated.isNull())
+    held_keys_.Forget();
   if (event != nullptr && event->type == WindowSystem::Mouse) {
     auto* mouse = static_cast<WindowSystem::MouseEvent*>(event);
     ToWindowAtItsSpot(*mouse, KeyboardWindow());
@@ -87,6 +94,7 @@ bool KeyTurns::Handler::sendEvent(WindowSystem::WindowSystemEvent* event) {
   }
   if (event != nullptr && event->type == WindowSystem::Key) {
     auto* key = static_cast<WindowSystem::KeyEvent*>(event);
+    if (RepeatOfKeyCountedOnce(*key)) return true;  // dropped
     if (KeyBehindWaiting(*key)) return true;
     QWindow* to = WindowForKey(key->window.data());
     if (to == nullptr) {
@@ -107,6 +115,15 @@ bool KeyTurns::Handler::sendEvent(WindowSystem::WindowSystemEvent* event) {
 bool KeyTurns::Handler::DeactivatesWhileKeyboardIsOurs(const WindowSystem::ActivatedWindowEvent& activation) const {
   if (!activation.activated.isNull() || !IsShownWindowOfProgram(QGuiApplication::focusWindow())) return false;
   return program_.window_system_keyboard_window && program_.window_system_keyboard_window() != nullptr;
+}
+
+// A repeat of a message key held down, which counts once wherever it is typed: a repeated
+// function key would start its message again at every repeat, a repeated Esc would go on from
+// stopping the message to clearing the entry line, or to closing the window beneath a dialog.
+bool KeyTurns::Handler::RepeatOfKeyCountedOnce(const WindowSystem::KeyEvent& key) {
+  if (key.keyType == QEvent::KeyRelease) held_keys_.Released(key.nativeScanCode);
+  if (key.keyType != QEvent::KeyPress) return false;
+  return held_keys_.Repeats(key.nativeScanCode, key.repeat) && CountsOnceHeld(key.key);
 }
 
 // Sent on as addressed, a key that goes to a dialog would overtake the keys typed before it

@@ -19,7 +19,8 @@
 //   window of its own: Qt takes it for inactive when no focus-in comes within a moment of a
 //   focus-out, or of the destruction of a window Qt held to have the keyboard, though the
 //   keyboard may never have left the program, and going inactive closes the menu that keys
-//   typed meanwhile opened (the keys behind them would go to the window instead).
+//   typed meanwhile opened (the keys behind them would go to the window instead);
+// - the repeats of a message key held down are dropped: it counts once (held_keys.h).
 // Qt keeps one such handler, the first installed: the program fails at once when its own
 // cannot be installed.
 #include <functional>
@@ -49,6 +50,9 @@ class KeyTurns {
     // Queues a key press that came while no window of the program takes keys, for the window
     // that takes the keyboard next, and says whether it did.
     std::function<bool(QKeyEvent&)> take_key_for_window_to_come;
+    // Whether the X server sends a held key's repeats without releases between them
+    // (x_key_repeat.h).
+    bool repeats_without_releases = false;
   };
 
   // Installs the handler; throws std::logic_error when Qt keeps another one.

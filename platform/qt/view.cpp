@@ -17,6 +17,7 @@
 #include "platform/qt/appearance.h"
 #include "platform/qt/event_loop.h"
 #include "platform/qt/x_focus.h"
+#include "platform/qt/x_key_repeat.h"
 
 namespace ks::qt {
 namespace {
@@ -48,7 +49,8 @@ QtView::QtView(forms::Application& app, QtEventLoop& loop)
                   [this](QWindow* window, bool follows, std::function<void()> deliver) {
                     return TakeMouseBehindWaiting(window, follows, std::move(deliver));
                   },
-                  XFocusWindowOfOurs, [this](QKeyEvent& key) { return filter_->TakeForWindowToCome(key); }}) {
+                  XFocusWindowOfOurs, [this](QKeyEvent& key) { return filter_->TakeForWindowToCome(key); },
+                  AskForRepeatsWithoutReleases()}) {
   // A menu comes up at once. Rolled or faded in, Qt takes it as the open menu only once the
   // animation is over, and the keys struck behind its access key meanwhile went to the window.
   QApplication::setEffectEnabled(Qt::UI_AnimateMenu, false);

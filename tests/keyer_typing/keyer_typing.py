@@ -7,7 +7,12 @@ after another in one run: F1 and a contact; F1, a contact, F4 (replacing F1's me
 contact, F4 (replacing the first F4's), a contact; F4 and a contact three times; F1 and a
 contact four times. Each contact must be in log.txt within 1 s of its Enter, and with at most
 one character begun between the two, while the message goes on being keyed. Between the
-streams Esc stops the message.
+streams Esc stops the message. Last, F1 is held down 1.5 s, the X server repeating it as it
+repeats a held key, and a contact typed right after, the program not stopped: the key counts
+once, so what is keyed from its press on is its message once (key-downs counted: a program that
+takes each repeat for a stroke starts the message again at every repeat) and the keying ends
+within the message's time (F1 tapped then, as keyed) of the key's release, and the contact is in
+log.txt within 1 s.
 
   keyer_typing.py --exe app/keystone --watch keyer_line_watch.so [--no-starve] [--seed N] [--keep]
 
@@ -72,6 +77,17 @@ def contact(n):
 
 # The streams, each typed without a pause: the F-keys, each with the contact typed behind it.
 STREAMS = [["F1"], ["F1", "F4", "F4"], ["F4"] * 3, ["F1"] * 4]
+HELD_SECONDS = 1.5  # F1 held down: the X server repeats it from 0.66 s on, 25 times a second
+MORSE = {"T": "-", "E": ".", "S": "..."}  # the messages' letters
+
+
+def until_quiet(program, line, since):
+    """Until the message keyed from `since` on has ended: keyed, then no change of the line for
+    a second (its longest gap, a word space, is some 8 units)."""
+    def quiet():
+        last = max((t.at for t in line.transitions("DTR")), default=0)
+        return last > since and time.time() - last > 1.0
+    until(lambda: quiet() or not program.running(), bound=60.0)
 
 
 class NotedStopper(Stopper):
@@ -177,6 +193,48 @@ def check(name, measured, chars, downs):
     return failures
 
 
+def type_held(program, work, line, first):
+    """F1 held down HELD_SECONDS while nothing is sent, then contact `first` typed at full
+    speed; its call and the failures."""
+    call, typed = contact(first)
+    watch = LogWatch(work / "log.txt")
+    watch.start()
+    with TimedTypist(program.display.name) as typist:
+        down, up = typist.hold("F1", HELD_SECONDS)
+        entered = typist.type(typed, every=KEY_DELAY_MS / 1000)[-1]
+        program.keys_sent += 1 + len(typed)
+        until(lambda: watch.written or not program.running(), bound=30.0)
+        until_quiet(program, line, down)
+    watch.stop()
+    downs = [t for t in line.transitions("DTR") if t.down and t.at >= down]
+    ended = max((t.at for t in line.transitions("DTR") if not t.down), default=up) - up
+    # The message's time: F1 tapped, as keyed from its first key-down to its last key-up.
+    with TimedTypist(program.display.name) as typist:
+        tapped = typist.key("F1")
+    program.keys_sent += 1
+    until_quiet(program, line, tapped)
+    tap = [t for t in line.transitions("DTR") if t.at >= tapped]
+    takes = tap[-1].at - tap[0].at if tap else 0.0
+    want = sum(len(MORSE[c]) for c in MESSAGES[1] if c != " ")
+    name = f"F1 held {HELD_SECONDS} s+contact"
+    failures = []
+    print(f"{name}: {len(downs)} key-downs from its press (its message has {want}), keying ended {ended:.1f} s "
+          f"after its release (the message takes {takes:.1f} s)")
+    if len(downs) != want:
+        failures.append(f"{name}: {len(downs)} key-downs from its press, its message has {want}: the held key "
+                        "did not count once")
+    if ended > takes:
+        failures.append(f"{name}: keying ended {ended:.1f} s after the key's release, the message takes {takes:.1f} s")
+    if not watch.written:
+        failures.append(f"{name}, {call}: never reached log.txt")
+    else:
+        print(f"{name}, {call}: Enter -> log.txt {watch.written[0] - entered:.3f} s")
+        if watch.written[0] - entered > BOUND:
+            failures.append(f"{name}, {call}: {watch.written[0] - entered:.2f} s from Enter to log.txt "
+                            f"(at most {BOUND} s)")
+    return call, failures
+
+
 def scratch_folder():
     """A new folder for the run, in memory where the machine has a memory file system: the
     program makes each contact's line durable before it goes on, and a disk that a busy machine
@@ -217,6 +275,10 @@ def run(exe, watch, starve, seed, keep):
             if not program.wait_idle():
                 failures.append(f"{name}: not idle after Esc: {program.state()}")
                 break
+        else:
+            call, problems = type_held(program, work, line, first)
+            failures += problems
+            want.append(call)
         if logged(work) != want:
             failures.append(f"log.txt holds {logged(work)}, typed {want}")
         program.display.xdotool("key", "alt+f", "e")  # File > Exit

@@ -48,15 +48,31 @@ class TimedTypist:
     def __exit__(self, *exc):
         self.close()
 
-    def key(self, name):
-        """Strikes one key; the time (time.time()) at which the X server had it."""
+    def _code(self, name):
         code = self.x11.XKeysymToKeycode(self.display, self.x11.XStringToKeysym(name.encode()))
         if code == 0:
             raise ValueError(f"no key for {name!r}")
+        return code
+
+    def key(self, name):
+        """Strikes one key; the time (time.time()) at which the X server had it."""
+        code = self._code(name)
         self.xtst.XTestFakeKeyEvent(self.display, code, 1, 0)
         self.xtst.XTestFakeKeyEvent(self.display, code, 0, 0)
         self.x11.XSync(self.display, 0)
         return time.time()
+
+    def hold(self, name, seconds):
+        """Holds one key down for `seconds` (the X server repeats it meanwhile, as it repeats a
+        held key); the times at which the server had its press and its release."""
+        code = self._code(name)
+        self.xtst.XTestFakeKeyEvent(self.display, code, 1, 0)
+        self.x11.XSync(self.display, 0)
+        down = time.time()
+        time.sleep(seconds)
+        self.xtst.XTestFakeKeyEvent(self.display, code, 0, 0)
+        self.x11.XSync(self.display, 0)
+        return down, time.time()
 
     def type(self, names, every):
         """Strikes the keys `every` seconds apart (on the monotonic clock, so a late key does not

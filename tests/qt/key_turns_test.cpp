@@ -171,5 +171,73 @@ INSTANTIATE_TEST_SUITE_P(KeyboardOursOrNot, KeyTurnsDeactivation,
                                            Deactivation{"keyboard_gone_elsewhere", false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A message key held down counts once: the window gets its first press and none of the repeats
+// the X server sends while it is held, whether the server sends them as presses alone (asked to)
+// or as a release and a press each (then by Qt's repeat mark). Other keys repeat as typed; keys
+// struck again count again, however fast, and so does a key held as the program lost the
+// keyboard (its release went elsewhere).
+struct Held {
+  const char* name;
+  bool repeats_without_releases;
+  // The events, each "p" (press), "r" (release), "P" and "R" (marked a repeat by Qt) or "-"
+  // (the program loses the keyboard), of the key `key` (scan code 67; 0: made by the program).
+  const char* events;
+  int key;
+  int presses;  // the presses the window gets
+  unsigned scan = 67;
+};
+
+void PrintTo(const Held& c, std::ostream* os) { *os << c.name; }
+
+class KeyTurnsHeldKey : public ::testing::TestWithParam<Held> {};
+
+// Counts the presses that reach a window.
+class CountPresses : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* event) override {
+    presses += event->type() == QEvent::KeyPress ? 1 : 0;
+    return false;
+  }
+  int presses = 0;
+};
+
+TEST_P(KeyTurnsHeldKey, AMessageKeyCountsOnceHoweverLongItIsHeld) {
+  const Held& c = GetParam();
+  QWidget main;
+  main.show();
+  QWindowSystemInterface::flushWindowSystemEvents();
+  CountPresses count;
+  main.windowHandle()->installEventFilter(&count);
+  qt::KeyTurns::Program program{};
+  program.keyboard_window = [&main] { return main.windowHandle(); };
+  program.repeats_without_releases = c.repeats_without_releases;
+  qt::KeyTurns turns(program);
+  for (const char* e = c.events; *e != 0; ++e) {
+    if (*e == '-') {
+      QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::AsynchronousDelivery>(nullptr);
+      continue;
+    }
+    const bool press = *e == 'p' || *e == 'P';
+    QWindowSystemInterface::handleExtendedKeyEvent(
+        main.windowHandle(), press ? QEvent::KeyPress : QEvent::KeyRelease, c.key, Qt::NoModifier, c.scan, 0, 0,
+        QString(), *e == 'P' || *e == 'R');
+  }
+  QWindowSystemInterface::flushWindowSystemEvents();
+  EXPECT_EQ(count.presses, c.presses);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeyTurnsHeldKey,
+    ::testing::Values(Held{"F1HeldRepeatsWithoutReleases", true, "ppppr", Qt::Key_F1, 1},
+                      Held{"F1HeldRepeatsAsReleaseAndPress", false, "pRPRPRPr", Qt::Key_F1, 1},
+                      Held{"EscHeld", true, "pppr", Qt::Key_Escape, 1},
+                      Held{"F12Held", true, "pppr", Qt::Key_F12, 1},
+                      Held{"LetterHeldTypesAgain", true, "ppppr", Qt::Key_A, 4},
+                      Held{"F1StruckTwiceWithinTenMs", true, "pRPr", Qt::Key_F1, 2},
+                      Held{"F1StruckAgainAfterItsRelease", true, "prpr", Qt::Key_F1, 2},
+                      Held{"F1HeldAsTheKeyboardWentElsewhere", true, "p-pr", Qt::Key_F1, 2},
+                      Held{"F1MadeByTheProgram", true, "pp", Qt::Key_F1, 2, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace ks
