@@ -71,7 +71,8 @@ void RigControlfrm::EndConfirm(std::int64_t now, rig::RigReading reading, rig::R
   if (taken.answer) TakeReading();
   ShowReply(reply);
   if (!taken.answer && rig::FixedLengthRecords(Family())) CutRecord.Cut(now);
-  if (agrees) TellSilenceChange(Silence.Note(true, false, now));
+  // An answer that does not confirm the read is thrown away: bytes came, and no frequency was read.
+  TellSilenceChange(Silence.Note(agrees, !agrees, now));
 }
 
 void RigControlfrm::CancelConfirm() {

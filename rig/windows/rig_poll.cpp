@@ -225,9 +225,10 @@ void RigControlfrm::ReadTick() {
   ShowReply(std::move(RigReply));
   RigReply.clear();
   PollPhase = 0;
-  // A reply that could not be taken, and a frequency read that waits for a second to agree,
-  // count as bytes that came without a frequency being read.
-  TellSilenceChange(Silence.Note(taken.frequency, CutRecord.ThrewAway() || rejected || held, now));
+  // A reply that could not be taken counts as bytes thrown away. A read that waits for its
+  // confirmation does not, yet: an answer that fails to confirm it is thrown away then
+  // (rig_confirm.cpp), and if nothing comes after it the radio has gone silent.
+  TellSilenceChange(Silence.Note(taken.frequency, CutRecord.ThrewAway() || rejected, now));
   if (held) AskAgain();
 }
 

@@ -7,6 +7,7 @@
 
 #include "mainwin/main_window_state.h"
 #include "platform/io/serial_port.h"
+#include "startup/notices.h"
 #include "tests/rig/rig_fixture.h"
 
 namespace ks::testing {
@@ -131,6 +132,7 @@ TEST_F(KenwoodPoll, TheNoticeStaysAfterTheMessagesOfTheEntryLineAndGoesWithTheSi
 }
 
 // Only frequency requests that went out count, and only a frequency answer ends a silence.
+// What is told says what came: nothing that reads (a silent radio), or bytes thrown away.
 struct SilenceCase {
   const char* name;
   Kind kind;
@@ -142,6 +144,11 @@ struct SilenceCase {
   std::string (*noise)(const std::string& answer);  // the radio is silent when null
   int cycles;                                       // poll cycles after the last frequency answer
   bool told;
+  // The radio is turned here just before the silence, and the read that finds it waits for
+  // its confirmation when the radio stops answering (0: it stays).
+  long long moves_to = 0;
+  const char* notice = RigControlfrm::kSilenceNotice;
+  const char* tip = "The radio has not answered for 5 seconds.";  // how the notice's tip begins
   friend void PrintTo(const SilenceCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -163,13 +170,27 @@ TEST_P(Silence, IsToldOnlyForFrequencyRequestsThatWentUnanswered) {
   do bench.PollCycle(c.tick_ms, 100);
   while (alternates && bench.rig().PollAlternate != 1);
   const size_t boxes = bench.dialogs().message_boxes.size();
+  const rig::Hertz taken = bench.rig().RigFrequency;
+  if (c.moves_to != 0) {
+    bench.radio.hertz = c.moves_to;
+    bench.headless().Advance(c.tick_ms);
+    bench.radio.Serve(100);
+    bench.headless().Advance(c.tick_ms);
+    ASSERT_TRUE(bench.rig().Confirm.Busy()) << "the read of the move waits for its confirmation";
+  }
   if (c.noise != nullptr) {
     bench.radio.line_noise = c.noise;
   } else {
     bench.radio.silent = true;
   }
   for (int i = 0; i < c.cycles; ++i) bench.PollCycle(c.tick_ms, 100);
-  EXPECT_EQ(NoticeShown(bench), c.told) << bench.Open().lblDialog.Caption();
+  const Notices& notices = bench.app().State<Notices>();
+  EXPECT_EQ(notices.Of(kRigNoticeSource), c.told ? c.notice : "");
+  EXPECT_EQ(NoticeShown(bench, c.notice), c.told) << bench.Open().lblDialog.Caption();
+  if (c.told) {
+    EXPECT_EQ(notices.ReasonOf(kRigNoticeSource).rfind(c.tip, 0), 0u) << notices.ReasonOf(kRigNoticeSource);
+  }
+  EXPECT_EQ(bench.rig().RigFrequency, taken);
   EXPECT_EQ(bench.dialogs().message_boxes.size(), boxes);
 }
 
@@ -177,11 +198,33 @@ std::string DamageFrequency(const std::string& answer) {
   return answer.rfind("FA", 0) == 0 ? "FA0000704O000;" : answer;
 }
 
+// Every answer comes without its last byte.
+std::string CutShort(const std::string& answer) { return answer.substr(0, answer.size() - 1); }
+
+// Noise turns a digit of each frequency answer, never the same way twice in a row: each read
+// differs from the one before it, so none is confirmed (7.050 to 7.090 MHz in turn).
+std::string TurnedDigit(const std::string& answer) {
+  static int turn = 0;
+  if (answer.rfind("FA", 0) != 0) return answer;
+  std::string turned = answer;
+  turned[8] = static_cast<char>('5' + turn++ % 5);
+  return turned;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Polls, Silence,
     ::testing::Values(
         SilenceCase{"KenwoodFourAndAHalfSeconds", Kind::kKenwood, "Kenwood", "FA;", "MD;", "M", 250, nullptr, 9, false},
         SilenceCase{"KenwoodFiveSeconds", Kind::kKenwood, "Kenwood", "FA;", "MD;", "M", 250, nullptr, 10, true},
+        // Silent while the read of a move waits for its confirmation: the move is not taken,
+        // and nothing came that was thrown away.
+        SilenceCase{"KenwoodSilentWhileAReadWaitsForItsConfirmation", Kind::kKenwood, "Kenwood", "FA;", "MD;", "M",
+                    250, nullptr, 10, true, 14250000},
+        // Bytes come, but no answer whole.
+        SilenceCase{"KenwoodAnswersCut", Kind::kKenwood, "Kenwood", "FA;", "MD;", "M", 250, CutShort, 10, true, 0,
+                    RigControlfrm::kCutAnswersNotice, "Bytes come from the radio, but"},
+        SilenceCase{"KenwoodNoReadConfirmed", Kind::kKenwood, "Kenwood", "FA;", "MD;", "M", 250, TurnedDigit, 10, true,
+                    0, RigControlfrm::kCutAnswersNotice, "Bytes come from the radio, but"},
         // Every ten seconds: one missed answer is no silence, three are.
         SilenceCase{"TenSecondPollOneMissed", Kind::kKenwood, "Kenwood", "FA;", "MD;", "R", 5000, nullptr, 1, false},
         SilenceCase{"TenSecondPollTwoMissed", Kind::kKenwood, "Kenwood", "FA;", "MD;", "R", 5000, nullptr, 2, false},
