@@ -88,7 +88,11 @@ void MainWindow::ApplyFullSizeLayout() {
   const auto& settings = App().State<StationSettings>();
   mnuTaskbar.SetChecked(settings.TaskbarMode != 0);
   if (settings.FormSizePercent != 100) return;
-  Hide();
+  // A window on the screen is laid out where it stands. Taken off the screen and put back, it
+  // would come back as a new window to the window manager, which focuses it when it gets to it:
+  // after a window that keys typed meanwhile opened, whose keys would then go to this one. What
+  // the window's return would bring, its activation, is kept.
+  const bool on_screen = Visible();
   const float h0 = Height();
   const float w0 = Width();
   const auto& screen = App().GetScreen();
@@ -115,6 +119,7 @@ void MainWindow::ApplyFullSizeLayout() {
     for (int i = 1; i <= txtDX.ColumnCount(); ++i) txtDX.SetColumnWidth(i, txtDX.Column(i).width * w / w0);
   }
   FitCountyListHeights();
+  if (on_screen && App().ActiveForm() == this) Form_Activate();
   Show();
 }
 

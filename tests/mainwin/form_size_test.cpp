@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "platform/forms/view.h"
 #include "platform/vb/constants.h"
 #include "tests/mainwin/main_window_fixture.h"
 #include "tests/support/case_name.h"
@@ -106,6 +107,41 @@ TEST(TaskbarCommand, FitsTheWorkAreaAndBack) {
   EXPECT_FALSE(w.mnuTaskbar.Checked());
   EXPECT_EQ(w.Height(), 16200);
   EXPECT_NEAR(w.txtCall.Top(), top, 0.01f);
+}
+
+// Counts the windows the view is told to take off the screen.
+class HideCount final : public forms::View {
+ public:
+  explicit HideCount(forms::Application& app) : app_(app), before_(app.GetView()) { app_.SetView(this); }
+  ~HideCount() override { app_.SetView(before_); }
+  HideCount(const HideCount&) = delete;
+  HideCount& operator=(const HideCount&) = delete;
+  int hidden = 0;
+  void FormHidden(forms::Form&) override { ++hidden; }
+  void ControlChanged(forms::Control&, forms::Property) override {}
+  void FormChanged(forms::Form&, forms::Property) override {}
+  void FormShown(forms::Form&, bool) override {}
+  void FormUnloaded(forms::Form&) override {}
+  void ControlAdded(forms::Control&) override {}
+  void ControlRemoved(forms::Control&) override {}
+  void FocusChanged(forms::Form&, forms::Control*) override {}
+
+ private:
+  forms::Application& app_;
+  forms::View* before_;
+};
+
+// The window on the screen is laid out where it stands, active throughout: taken off the screen
+// and put back, it would come back to the window manager as a new window, focused late, after a
+// window that keys typed behind the command opened.
+TEST(TaskbarCommand, LaysTheWindowOutWithoutTakingItOffTheScreen) {
+  MainWindowBench bench;
+  MainWindow& w = bench.Open();
+  HideCount view(bench.app());
+  ASSERT_TRUE(w.mnuTaskbar.ChooseBy());
+  EXPECT_EQ(view.hidden, 0);
+  EXPECT_TRUE(w.Visible());
+  EXPECT_EQ(bench.app().ActiveForm(), &w);
 }
 
 TEST(FormSizeLoad, EightyPercentOfAWideScreen) {
