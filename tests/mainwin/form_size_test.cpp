@@ -3,10 +3,10 @@
 
 #include <optional>
 
-#include "platform/forms/view.h"
 #include "platform/vb/constants.h"
 #include "tests/mainwin/main_window_fixture.h"
 #include "tests/support/case_name.h"
+#include "tests/support/watching_view.h"
 
 namespace ks {
 namespace {
@@ -110,25 +110,11 @@ TEST(TaskbarCommand, FitsTheWorkAreaAndBack) {
 }
 
 // Counts the windows the view is told to take off the screen.
-class HideCount final : public forms::View {
+class HideCount final : public testing::WatchingView {
  public:
-  explicit HideCount(forms::Application& app) : app_(app), before_(app.GetView()) { app_.SetView(this); }
-  ~HideCount() override { app_.SetView(before_); }
-  HideCount(const HideCount&) = delete;
-  HideCount& operator=(const HideCount&) = delete;
+  using WatchingView::WatchingView;
   int hidden = 0;
   void FormHidden(forms::Form&) override { ++hidden; }
-  void ControlChanged(forms::Control&, forms::Property) override {}
-  void FormChanged(forms::Form&, forms::Property) override {}
-  void FormShown(forms::Form&, bool) override {}
-  void FormUnloaded(forms::Form&) override {}
-  void ControlAdded(forms::Control&) override {}
-  void ControlRemoved(forms::Control&) override {}
-  void FocusChanged(forms::Form&, forms::Control*) override {}
-
- private:
-  forms::Application& app_;
-  forms::View* before_;
 };
 
 // The window on the screen is laid out where it stands, active throughout: taken off the screen

@@ -4,19 +4,13 @@
 // window works.
 #include <vector>
 
-#include "platform/forms/application.h"
-#include "platform/forms/control.h"
-#include "platform/forms/form.h"
-#include "platform/forms/view.h"
+#include "tests/support/watching_view.h"
 
 namespace ks::testing {
 
-class PointerWatch final : public forms::View {
+class PointerWatch final : public WatchingView {
  public:
-  explicit PointerWatch(forms::Application& app) : app_(app), before_(app.GetView()) { app_.SetView(this); }
-  ~PointerWatch() override { app_.SetView(before_); }
-  PointerWatch(const PointerWatch&) = delete;
-  PointerWatch& operator=(const PointerWatch&) = delete;
+  explicit PointerWatch(forms::Application& app) : WatchingView(app) {}
 
   // The pointer of its window at each change of a control, for changes of kind `what` only
   // when `only` is set.
@@ -37,16 +31,6 @@ class PointerWatch final : public forms::View {
   void FormChanged(forms::Form& form, forms::Property p) override {
     if (p == forms::Property::MousePointer) pointers.push_back(form.GetMousePointer());
   }
-  void FormShown(forms::Form&, bool) override {}
-  void FormHidden(forms::Form&) override {}
-  void FormUnloaded(forms::Form&) override {}
-  void ControlAdded(forms::Control&) override {}
-  void ControlRemoved(forms::Control&) override {}
-  void FocusChanged(forms::Form&, forms::Control*) override {}
-
- private:
-  forms::Application& app_;
-  forms::View* before_;
 };
 
 }  // namespace ks::testing
