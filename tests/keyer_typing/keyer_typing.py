@@ -210,7 +210,8 @@ def type_held(program, work, line, first):
     ended = max((t.at for t in line.transitions("DTR") if not t.down), default=up) - up
     # The message's time: F1 tapped, as keyed from its first key-down to its last key-up.
     with TimedTypist(program.display.name) as typist:
-        tapped = typist.key("F1")
+        tapped = time.time()  # before the press: the keying may begin before the server answers
+        typist.key("F1")
     program.keys_sent += 1
     until_quiet(program, line, tapped)
     tap = [t for t in line.transitions("DTR") if t.at >= tapped]

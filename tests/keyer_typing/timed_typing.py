@@ -64,11 +64,12 @@ class TimedTypist:
 
     def hold(self, name, seconds):
         """Holds one key down for `seconds` (the X server repeats it meanwhile, as it repeats a
-        held key); the times at which the server had its press and its release."""
+        held key); the time just before its press (what it starts may begin before the server
+        has answered for it) and the time at which the server had its release."""
         code = self._code(name)
+        down = time.time()
         self.xtst.XTestFakeKeyEvent(self.display, code, 1, 0)
         self.x11.XSync(self.display, 0)
-        down = time.time()
         time.sleep(seconds)
         self.xtst.XTestFakeKeyEvent(self.display, code, 0, 0)
         self.x11.XSync(self.display, 0)
