@@ -95,11 +95,9 @@ void QtView::HideHandingKeyboardOn(FormWindow& going) {
   // The program has the keyboard when any window of its own has it, or a modal window of its
   // own is on the screen.
   if (going.windowHandle() != nullptr && (going.isModal() || KeyboardIsOurs())) {
-    // The going window itself (the keyboard came back to it from a window shown from it, and
-    // nothing took it since) takes it no more: the holder keeps the keys until a window is up.
     QWidget* to = KeyboardWindow();
-    if (to == nullptr || to == &going) RequestXFocus(x_focus_holder_);
-    else RequestXFocus(*to);
+    if (to == nullptr) RequestXFocus(x_focus_holder_);
+    else if (to != &going) RequestXFocus(*to);
   }
   going.hide();
   SendXRequests();  // should the window not have been on the screen

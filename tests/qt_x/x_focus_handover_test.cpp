@@ -33,7 +33,6 @@
 #include "platform/io/settings_store.h"
 #include "platform/qt/runtime.h"
 #include "platform/qt/view.h"
-#include "platform/qt/x_focus.h"
 #include "tests/qt_x/x_display.h"
 #include "tests/support/temp_dir.h"
 
@@ -143,24 +142,6 @@ TEST_P(XFocusHandover, AWindowThatGoesHandsTheXFocusToTheWindowBeneathFirst) {
 INSTANTIATE_TEST_SUITE_P(HiddenOrUnloaded, XFocusHandover,
                          ::testing::Values(Going{"hidden", false}, Going{"unloaded", true}),
                          [](const auto& info) { return std::string(info.param.name); });
-
-// The window beneath, the keyboard back at it after a window shown from it went, hidden in turn
-// with no other window of ours up (it lays itself out again, hidden and shown): the X focus goes
-// to the program's holder, which keeps the keys struck until it is back. Left with the going
-// window, it would fall to nobody with the unmap, and those keys would be lost.
-TEST(XFocusHandoverLast, TheLastWindowThatGoesHandsTheXFocusToTheHolder) {
-  XDisplay display;
-  if (display.name().empty()) GTEST_SKIP() << "Xvfb did not start";
-  XApplication qt;
-  TwoWindows program;
-  ASSERT_TRUE(program.Show());
-  forms::Form& beneath = program.app().Get<Beneath>();
-  program.app().Get<Above>().Hide();
-  ASSERT_EQ(XFocus(), program.IdOf(beneath));
-  beneath.Hide();
-  const xcb_window_t focus = XFocus();
-  EXPECT_TRUE(focus != program.IdOf(beneath) && qt::IsWindowOfProgram(focus)) << "the X focus is at " << focus;
-}
 
 // A modal window of ours goes while the window manager, focusing late the window it mapped, sets
 // the X focus on it: the keys struck next must go to the window beneath, never to nobody.
