@@ -67,8 +67,12 @@ bool InputFilter::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::ShortcutOverride: return ShortcutOverride(watched, static_cast<QKeyEvent&>(*event));
     case QEvent::KeyPress: return KeyPress(watched, static_cast<QKeyEvent&>(*event));
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
+      // A click lands on what is at its spot when its turn comes: what the handlers before it
+      // changed (a list's rows after a contact logged) is drawn first.
+      router_.Flush();
+      return Mouse(watched, static_cast<QMouseEvent&>(*event));
+    case QEvent::MouseButtonRelease:
     case QEvent::MouseMove: return Mouse(watched, static_cast<QMouseEvent&>(*event));
     case QEvent::FocusIn: FocusIn(watched, static_cast<QFocusEvent&>(*event)); return false;
     case QEvent::WindowUnblocked: WindowUnblocked(watched); return false;

@@ -61,6 +61,8 @@ class InputRouter {
   // windows and DoEvents inside it.
   virtual void AfterEvent(std::function<void()> action) = 0;
   virtual QtEventLoop& Loop() = 0;
+  // Draws every change of the model that is still waiting to be drawn.
+  virtual void Flush() = 0;
 };
 
 class InputFilter final : public QObject {

@@ -72,7 +72,7 @@ class QtView final : public QObject,
   QWidget* WidgetOf(const forms::Control& control) const;
   FormWindow* WindowOf(const forms::Form& form) const;
   // Draws every change that is still waiting.
-  void Flush();
+  void Flush() override;
   // Appends a line for each window shown (its name) and each message or input box (its
   // kind and title) to `file`; empty: none.
   void SetTraceFile(std::filesystem::path file) { trace_file_ = std::move(file); }

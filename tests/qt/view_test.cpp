@@ -329,6 +329,18 @@ TEST_F(QtView, ListViewShowsItsColumnsAndItemsAndAClickPicksTheItem) {
   EXPECT_EQ(tree->currentItem(), tree->topLevelItem(1));
 }
 
+// A click lands on what is at its spot as its turn comes: rows the model has just added (a
+// contact logged by the key before the click) are drawn before the click finds its row.
+TEST_F(QtView, AClickFindsTheRowsAddedJustBeforeIt) {
+  form().lvwLog.AddItem("K3ABC");
+  QApplication::processEvents();
+  auto* tree = WidgetOf<QTreeWidget>(form().lvwLog);
+  const QPoint second = tree->visualItemRect(tree->topLevelItem(0)).center() + QPoint(0, tree->sizeHintForRow(0));
+  form().lvwLog.AddItem("W3XYZ");  // not drawn yet: the view draws its changes once the event is over
+  QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, second);
+  EXPECT_EQ(form().clicked_items, std::vector<int>{2});
+}
+
 TEST_F(QtView, TheMouseOverTheBackgroundIsTheWindowsOwnMouseMove) {
   QWidget* canvas = runtime.view().WindowOf(form())->Canvas();
   auto move = [](QWidget* widget, QPoint at) {
