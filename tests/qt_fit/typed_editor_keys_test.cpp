@@ -21,7 +21,6 @@
 #include "reports/windows/DEEditInfrm.h"
 #include "reports/windows/DEEditOut.h"
 #include "station/station_settings.h"
-#include "tests/instate_entry/infrm_fixture.h"
 #include "tests/qt_fit/fit_bench.h"
 #include "tests/qt_fit/typed_keys.h"
 #include "tests/qt_fit/typed_strokes.h"
@@ -61,9 +60,7 @@ class EditorRun {
   EditorRun(Editor kind, const std::vector<Stroke>& strokes, bool burst) : bench_(1366, 768), kind_(kind) {
     UseEntryStation(bench_);
     const bool in_state = kind == Editor::kInState;
-    LogRecord first = InStateContact("W1AAA", in_state ? "ME" : "");
-    if (!in_state) first.LogCounty = "Bedford";
-    main_ = &OpenMainWindow(bench_, keys_, in_state, {first, InStateContact("K3XYZ", in_state ? "PA" : "", "York")});
+    main_ = &OpenMainWindow(bench_, keys_, in_state, TwoContactLog(in_state));
     std::vector<Stroke> after;  // typed slowly once the editor has gone
     bench_.headless().loop().ScriptModal(in_state ? "DEEditInfrm" : "DEEditOut", [&](forms::Form& form) {
       editor_ = &static_cast<ContactEditor&>(form);

@@ -13,7 +13,6 @@
 #include "mainwin/windows/Infrm.h"
 #include "mainwin/windows/Outfrm.h"
 #include "station/station_settings.h"
-#include "tests/instate_entry/infrm_fixture.h"
 #include "tests/qt_fit/fit_bench.h"
 #include "tests/qt_fit/typed_keys.h"
 #include "tests/support/file_size_limit.h"
@@ -90,10 +89,7 @@ class TypedFullDiskEdit : public ::testing::TestWithParam<bool> {
 
 TEST_P(TypedFullDiskEdit, AFailedEditIsToldOnceAndTheNextCallReachesTheEntryLine) {
   const bool in_state = GetParam();
-  LogRecord first = InStateContact("W1AAA", in_state ? "ME" : "");
-  if (!in_state) first.LogCounty = "Bedford";
-  MainWindow& main =
-      OpenMainWindow(bench, keys, in_state, {first, InStateContact("K3XYZ", in_state ? "PA" : "", "York")});
+  MainWindow& main = OpenMainWindow(bench, keys, in_state, TwoContactLog(in_state));
   const std::string before = ReadBytes(bench.work() / "log.txt");
   {
     FileSizeLimit disk_full(1);

@@ -18,6 +18,7 @@
 #include "platform/qt/cp1252.h"
 #include "platform/qt/form_window.h"
 #include "station/station_settings.h"
+#include "tests/instate_entry/infrm_fixture.h"
 #include "tests/support/files.h"
 
 namespace ks::testing {
@@ -69,6 +70,12 @@ MainWindow& OpenMainWindow(FitBench& bench, TypedKeys& keys, bool in_state, cons
   w.txtCall.SetFocus();
   keys.Settle();
   return w;
+}
+
+std::vector<LogRecord> TwoContactLog(bool in_state) {
+  LogRecord first = InStateContact("W1AAA", in_state ? "ME" : "");
+  if (!in_state) first.LogCounty = "Bedford";
+  return {first, InStateContact("K3XYZ", in_state ? "PA" : "", "York")};
 }
 
 void EditNewestContact(FitBench& bench, TypedKeys& keys, MainWindow& window) {

@@ -28,6 +28,9 @@ class TypedKeys;
 // Loads the main window of a station inside or outside the state over `log`, shown with the
 // focus in the call box.
 MainWindow& OpenMainWindow(FitBench& bench, TypedKeys& keys, bool in_state, const std::vector<LogRecord>& log = {});
+// A log of two contacts that either main window's editor takes: W1AAA (Maine in state, the
+// county Bedford out of state), then K3XYZ of York.
+std::vector<LogRecord> TwoContactLog(bool in_state);
 // The contacts of the bench's log.txt as the program would read them (a file it cannot read
 // fails the test and gives what was read before the fault).
 std::vector<LogRecord> ContactsInLogFile(const FitBench& bench);

@@ -34,10 +34,7 @@ class TypedSharedLogEdit : public ::testing::TestWithParam<bool> {
 
 TEST_P(TypedSharedLogEdit, AnEditAndTheNextContactWaitForTheOtherProgramsLineThenBothAreWritten) {
   const bool in_state = GetParam();
-  LogRecord first = InStateContact("W1AAA", in_state ? "ME" : "");
-  if (!in_state) first.LogCounty = "Bedford";
-  MainWindow& main =
-      OpenMainWindow(bench, keys, in_state, {first, InStateContact("K3XYZ", in_state ? "PA" : "", "York")});
+  MainWindow& main = OpenMainWindow(bench, keys, in_state, TwoContactLog(in_state));
   const std::filesystem::path log = bench.work() / "log.txt";
   const std::string others = FormatLogLine(InStateContact("W9OPN", in_state ? "OH" : "", "Erie"));
   const std::size_t cut = others.size() / 2;
