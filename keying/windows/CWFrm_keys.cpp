@@ -47,6 +47,7 @@ void CWFrm::FKeyCW(int& KeyCode) {
   // Repeat seconds that are no number (as cw.txt may hold them) mean no repeat, as the box
   // makes them when it is left; the message is sent all the same.
   if (KeyCode == 112 && message != nullptr && vb::CDbl(txtCWLoop.Text()).value_or(0) > 0) keying.CWRepeat = 1;
+  const bool in_senders_wait = RunsInSendersWait(app);
   if (message != nullptr && !message->Text().empty()) {
     const CountyTable& counties = app.State<CountyTable>();
     keying.CWBuffer = ExpandMacros(
@@ -56,13 +57,13 @@ void CWFrm::FKeyCW(int& KeyCode) {
     // way goes on with the new one (sender_wait.h), and what the new one does before its first
     // character is done now, before the keys typed behind this one come in. A WinKeyer's feed
     // is told so in WKTransmit, once the message has logged what it logs.
-    if (keying.CWKeying != kKeyingWinKeyer && RunsInSendersWait(app)) {
+    if (keying.CWKeying != kKeyingWinKeyer && in_senders_wait) {
       LogAtHeadOfMessage(app, keying.CWBuffer);
       return;
     }
     LoopThroughCWBuffer();
   }
-  if (!RunsInSendersWait(app)) app.DoEvents();
+  if (!in_senders_wait) app.DoEvents();
 }
 
 void CWFrm::EchoRemaining(const std::string& text) {

@@ -81,12 +81,11 @@ class KeyTurns::Handler final : public QWindowSystemEventHandler {
 };
 
 bool KeyTurns::Handler::sendEvent(WindowSystem::WindowSystemEvent* event) {
-  if (event != nullptr && event->type == WindowSystem::ActivatedWindow &&
-      DeactivatesWhileKeyboardIsOurs(*static_cast<WindowSystem::ActivatedWindowEvent*>(event)))
-    return true;  // dropped: the active window stays
-  if (event != nullptr && event->type == WindowSystem::ActivatedWindow &&
-      static_cast<WindowSystem::ActivatedWindowEvent*>(event)->activated.isNull())
-    held_keys_.Forget();
+  if (event != nullptr && event->type == WindowSystem::ActivatedWindow) {
+    const auto& activation = *static_cast<WindowSystem::ActivatedWindowEvent*>(event);
+    if (DeactivatesWhileKeyboardIsOurs(activation)) return true;  // dropped: the active window stays
+    if (activation.activated.isNull()) held_keys_.Forget();
+  }
   if (event != nullptr && event->type == WindowSystem::Mouse) {
     auto* mouse = static_cast<WindowSystem::MouseEvent*>(event);
     ToWindowAtItsSpot(*mouse, KeyboardWindow());

@@ -60,7 +60,8 @@ FUNCTION_KEYS = ("F1", "F2", "F4", "F5", "F6", "F7", "F8", "F9", "F11")  # F3 lo
 HELD_WITH_FUNCTION_KEYS = ("", "shift+", "alt+")
 # Keys that do nothing in the main window: Ctrl+Shift with the letters that open windows with
 # Ctrl alone (Ctrl+Shift+C, X and V would copy or paste). Shift or Ctrl+Shift struck alone is
-# not drawn: xdotool leaves the X server holding them, and a Space on a button after it is no click.
+# not drawn: xdotool leaves the X server holding them, and a Space on a button after it is no click;
+# and Ctrl struck alone makes the main window drop the next character typed, as its rules say.
 STRAY_KEYS = ("ctrl+shift+b", "ctrl+shift+d", "ctrl+shift+f", "ctrl+shift+g", "ctrl+shift+p", "ctrl+shift+r",
               "ctrl+shift+s")
 LOGGING_KEY = "F3"  # its message starts with "!": the contact is logged as by Enter
