@@ -18,12 +18,13 @@ namespace ks {
 namespace {
 
 // Sections and the state each lies in; Puerto Rico and the Virgin Islands are in none.
-constexpr std::array<std::pair<const char*, const char*>, 29> kSectionStates = {{
+constexpr std::array<std::pair<const char*, const char*>, 31> kSectionStates = {{
     {"EMA", "MA"}, {"WMA", "MA"}, {"NNY", "NY"}, {"ENY", "NY"}, {"WNY", "NY"}, {"NLI", "NY"},
     {"NNJ", "NJ"}, {"SNJ", "NJ"}, {"EPA", "PA"}, {"WPA", "PA"}, {"NFL", "FL"}, {"WCF", "FL"},
     {"SFL", "FL"}, {"MDC", "MD"}, {"NTX", "TX"}, {"STX", "TX"}, {"WTX", "TX"}, {"EB", "CA"},
     {"LAX", "CA"}, {"ORG", "CA"}, {"SB", "CA"},  {"SCV", "CA"}, {"SDG", "CA"}, {"SJV", "CA"},
-    {"SF", "CA"},  {"SV", "CA"},  {"PAC", "HI"}, {"PR", ""},   {"VI", ""},
+    {"SF", "CA"},  {"SV", "CA"},  {"PAC", "HI"}, {"EWA", "WA"}, {"WWA", "WA"}, {"PR", ""},
+    {"VI", ""},
 }};
 constexpr std::array<const char*, 4> kUsCallLetters = {"A", "K", "N", "W"};
 

@@ -275,6 +275,35 @@ TEST_F(AdifExport, AFewHundredContactsReadBackThroughAPublishedParser) {
   ExpectEveryContactIntact(bench.app().State<LogStore>(), records);
 }
 
+// The section-to-state table, one contact a row, read back from the file WriteADIFFile
+// writes. A one-character SPC goes through the table as itself and then takes the party
+// state, as an out-of-state log's empty SPC does.
+TEST_F(AdifExport, EverySectionGivesItsStateInTheFileWritten) {
+  const std::vector<std::pair<std::string, std::string>> rows = {
+      {"EMA", "MA"}, {"WMA", "MA"}, {"NNY", "NY"}, {"ENY", "NY"}, {"WNY", "NY"}, {"NLI", "NY"}, {"NNJ", "NJ"},
+      {"SNJ", "NJ"}, {"EPA", "PA"}, {"WPA", "PA"}, {"NFL", "FL"}, {"WCF", "FL"}, {"SFL", "FL"}, {"MDC", "MD"},
+      {"NTX", "TX"}, {"STX", "TX"}, {"WTX", "TX"}, {"EB", "CA"},  {"LAX", "CA"}, {"ORG", "CA"}, {"SB", "CA"},
+      {"SCV", "CA"}, {"SDG", "CA"}, {"SJV", "CA"}, {"SF", "CA"},  {"SV", "CA"},  {"PAC", "HI"}, {"EWA", "WA"},
+      {"WWA", "WA"}, {"PR", ""},    {"VI", ""},
+      {"ONT", ""},    // any other SPC of three characters
+      {"wpa", ""},    // case matters
+      {"OH", "OH"},   // any other SPC of two characters: itself
+      {"Q", "PA"},    // of one character: itself, then the party state
+  };
+  LogStore& log = bench.app().State<LogStore>();
+  log.Records.assign(1, LogRecord{});
+  for (const auto& row : rows) log.Records.push_back(Record("W3XX", row.first, ""));
+  log.QSOCount = static_cast<int>(rows.size());
+  ChooseTarget();
+  WriteADIFFile(bench.app());
+  const auto records = ReadAdif(ReadBytes(Target()));
+  ASSERT_EQ(records.size(), rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const auto state = records[i].find("STATE");
+    EXPECT_EQ(state == records[i].end() ? std::string() : state->second, rows[i].second) << rows[i].first;
+  }
+}
+
 TEST_F(AdifExport, AnEmptyLogGivesTheHeaderOnly) {
   Fill(0);
   ChooseTarget();
