@@ -6,6 +6,7 @@
 #include "logstore/log_file_changes.h"
 #include "logstore/log_file_format.h"
 #include "logstore/log_file_lock.h"
+#include "logstore/log_replaced_files.h"
 #include "logstore/log_store.h"
 #include "logstore/log_write_errors.h"
 #include "platform/forms/application.h"
@@ -104,6 +105,7 @@ void BackupLogFile(forms::Application& app) {
   if (store.FileBehind) return;
   std::string bytes;
   LogFileLock lock(app);  // read whether or not another program holds it: the copy waits for no one
+  CarryOverOnHold(app, lock);
   if (!io::ReadFile(WorkingFile(app, kLogFileName), bytes, kLogFileMaxBytes)) return;
   WriteBackupCopy(app, bytes);
 }
@@ -112,6 +114,7 @@ void StartNewLog(forms::Application& app) {
   if (vb::UCase(app.InputBox(kNewLogPrompt, kNewLogTitle, "")) != "YES") return;
   const fs::path log = WorkingFile(app, kLogFileName);
   LogFileLock lock(app);
+  CarryOverOnHold(app, lock);
   if (lock.Busy()) {
     ReportLogWriteFailure(app, LogWriteKind::Empty, log, kLockedByAnother);
     return;

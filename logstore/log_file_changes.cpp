@@ -11,10 +11,6 @@
 namespace ks {
 namespace {
 
-bool SameFile(const io::FileIdentity& a, const io::FileIdentity& b) {
-  return a.device == b.device && a.inode == b.inode;
-}
-
 // What another program did to log.txt, as the subject of a sentence about it.
 std::string WhatBecameOf(const std::string& log, LogFileChange change) {
   switch (change) {
@@ -80,7 +76,7 @@ LogFileFinding ExamineLogFile(forms::Application& app) {
     }
   }
   const std::uint64_t size = found.read ? found.bytes.size() : now ? now->size : 0;
-  if (!now || !SameFile(*now, *left.identity)) {
+  if (!now || !io::SameFile(*now, *left.identity)) {
     found.change = LogFileChange::kReplaced;
   } else if (size < left.bytes.size()) {
     found.change = LogFileChange::kCutShort;

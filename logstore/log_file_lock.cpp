@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "logstore/log_replaced_files.h"
 #include "logstore/log_store.h"
 #include "platform/forms/application.h"
 #include "platform/io/file_lock.h"
@@ -30,7 +29,6 @@ LogFileLock::LogFileLock(forms::Application& app, LockWait wait) : app_(app) {
   state.held = io::FileLock::Take(WorkingFile(app, kLogFileName), bound, app.Clock());
   // At the end a lock still held elsewhere is gone on without.
   state.busy = wait == LockWait::kNever && state.held.state() == io::FileLock::State::kBusy;
-  if (!state.busy) CarryOverFromReplaced(app, *this);
 }
 
 LogFileLock::~LogFileLock() {
@@ -41,6 +39,8 @@ LogFileLock::~LogFileLock() {
     state.busy = false;
   }
 }
+
+bool LogFileLock::Outermost() const { return outermost_; }
 
 bool LogFileLock::Busy() const { return app_.State<LogLockState>().busy; }
 

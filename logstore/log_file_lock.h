@@ -33,8 +33,8 @@ inline constexpr std::chrono::milliseconds kLogLockWaitAtEnd{5000};
 
 // While one lives, log.txt is locked (when it exists and the lock could be had); the store's
 // reads and writes of log.txt all happen inside one. Nested holds share the outermost's lock.
-// The outermost, once it has the lock (or no one holds it), carries over to log.txt what was
-// written meanwhile to the files the store replaced (log_replaced_files.h).
+// Taking it takes the lock and nothing else: each of the store's steps then carries over what
+// was written to the files it replaced (CarryOverOnHold, log_replaced_files.h).
 class LogFileLock {
  public:
   explicit LogFileLock(forms::Application& app, LockWait wait = LockWait::kNever);
@@ -42,6 +42,8 @@ class LogFileLock {
   LogFileLock(const LogFileLock&) = delete;
   LogFileLock& operator=(const LogFileLock&) = delete;
 
+  // Whether this hold is the outermost, the one that took the lock.
+  bool Outermost() const;
   // Whether another program holds the lock, so that the store may read log.txt but must not
   // write it.
   bool Busy() const;

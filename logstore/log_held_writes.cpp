@@ -64,14 +64,23 @@ void TellOthersLine(forms::Application& app) {
 
 LogFileFinding LookAtLogFile(forms::Application& app) {
   LogFileFinding found = ExamineLogFile(app);
-  std::size_t open = 0;
-  if (HoldsTheLog(found)) {
-    const std::string_view bytes = LogBytesNow(app, found);
-    open = std::max(OthersLineLength(app.State<LogFileLeft>(), bytes),
-                    bytes.size() - LineAwaitingItsRest(app, found.identity, bytes));
-  }
-  NoteOthersLine(app, open);
+  // The store looks only with the lock had.
+  NoteOthersLine(app, HoldsTheLog(found) ? OthersBytesUnderWay(app, found.identity, LogBytesNow(app, found), false) : 0);
   return found;
+}
+
+std::size_t OthersBytesUnderWay(forms::Application& app, const std::optional<io::FileIdentity>& file,
+                                std::string_view bytes, bool lock_busy) {
+  const std::size_t awaiting = bytes.size() - StartOfLineAwaitingItsRest(app, file, bytes);
+  if (EndsLine(bytes) || EndsWithMark(bytes)) return awaiting;
+  const LogFileLeft& left = app.State<LogFileLeft>();
+  std::size_t open = 0;
+  if (lock_busy) {
+    open = bytes.size() - UnfinishedLineStart(bytes);
+  } else if (left.identity && bytes.starts_with(left.bytes)) {
+    open = OthersLineLength(left, bytes);
+  }
+  return std::max(awaiting, open);
 }
 
 void NoteOthersLine(forms::Application& app, std::size_t length) {

@@ -18,6 +18,8 @@
 // held waits for another program's line.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 #include "logstore/log_file_changes.h"
 
@@ -56,6 +58,15 @@ struct OthersOpenLine {
 
 // Examines log.txt (ExamineLogFile) and notes another program's unfinished line at its end.
 LogFileFinding LookAtLogFile(forms::Application& app);
+
+// The length of what another program is still writing at the end of `bytes`, log.txt (the file
+// `file`) as the store reads it: a line whose start waits for its rest while another line was
+// begun after it, and all after that start (StartOfLineAwaitingItsRest); an unfinished last line
+// that the store knows for another program's (OthersLineLength), though it may read as a
+// record, the rest of which may be no more than its line end; while another program holds the
+// lock (`lock_busy`), the lock holder's line under way. 0 when there is none.
+std::size_t OthersBytesUnderWay(forms::Application& app, const std::optional<io::FileIdentity>& file,
+                                std::string_view bytes, bool lock_busy);
 
 // Notes the length of another program's unfinished line that log.txt ends with now (0: none),
 // and tells it in the notice of kLogLineNoticeSource while it stands.

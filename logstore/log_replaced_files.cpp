@@ -6,6 +6,7 @@
 
 #include "logstore/log_file_changes.h"
 #include "logstore/log_file_format.h"
+#include "logstore/log_file_lock.h"
 #include "logstore/log_rest_splice.h"
 #include "logstore/log_store.h"
 #include "platform/forms/application.h"
@@ -39,10 +40,6 @@ struct ReplacedLogFiles {
   }
   std::vector<ReplacedLogFile> files;  // oldest first
 };
-
-bool InFile(const LinePlace& place, const io::FileIdentity& file) {
-  return place.device == file.device && place.inode == file.inode;
-}
 
 // What was written to `file` after what log.txt has of it.
 std::string WrittenSince(const ReplacedLogFile& file) {
@@ -83,7 +80,7 @@ Standing StandingOf(const fs::path& log, const ReplacedLogFile& file) {
   const std::optional<io::FileIdentity> now = io::IdentifyOpenFile(fd);
   const std::uint64_t from = file.place->at > 0 ? file.place->at - 1 : 0;  // with the line end before it
   std::string bytes;
-  const bool read = now && InFile(*file.place, *now) && now->size >= file.place->at + file.open_line.size() &&
+  const bool read = now && io::SameFile(file.place->file, *now) && now->size >= file.place->at + file.open_line.size() &&
                     io::ReadFrom(fd, from, bytes, kLogFileMaxBytes);
   ::close(fd);
   const std::uint64_t at = file.place->at - from;
@@ -119,7 +116,7 @@ bool AppendTo(const fs::path& log, ReplacedLogFile& file, const std::string& wri
     file.Finish();
   } else if (open > 0 || !continues) {
     file.open_line = written.substr(open);
-    file.place = PlaceIn(*where.after, where.start + open);
+    file.place = LinePlace{*where.after, where.start + open};
   } else {
     file.open_line += written;  // the line goes on growing where it stands
   }
@@ -129,20 +126,6 @@ bool AppendTo(const fs::path& log, ReplacedLogFile& file, const std::string& wri
 bool LogEndsLine(const fs::path& log) {
   const std::optional<char> last = io::LastByte(log);
   return !last || EndsLine(std::string_view(&*last, 1));
-}
-
-// The splice put a new file in place of log.txt with a line's rest after its start: the starts
-// of other lines stand in the new file, those after it moved on by the rest; that line is whole.
-void MoveOpenLinesOverSplice(forms::Application& app, const SplicedLog& spliced) {
-  for (ReplacedLogFile& file : app.State<ReplacedLogFiles>().files) {
-    if (!file.place || !InFile(*file.place, spliced.before) || !spliced.now) continue;
-    if (file.place->at == spliced.start) {
-      file.Finish();  // the line whose rest went in, whichever file it was watched in
-      continue;
-    }
-    const std::uint64_t at = file.place->at > spliced.start ? file.place->at + spliced.rest : file.place->at;
-    file.place = PlaceIn(*spliced.now, at);
-  }
 }
 
 enum class Carried { kWaits, kDone, kSpliced };
@@ -165,13 +148,11 @@ Carried CarryOver(forms::Application& app, LogFileLock& lock, ReplacedLogFile& f
     // Another line stands after its start: the rest goes between them once it is whole.
     const std::size_t rest = FirstLineLength(written);
     if (rest == 0) return Carried::kWaits;
-    std::optional<SplicedLog> spliced = SpliceRest(app, lock, *file.place, file.open_line, written.substr(0, rest));
-    if (!spliced) return Carried::kWaits;
+    // Taken before the splice, which watches the file it replaces and may let `file` go.
     file.taken += rest;
-    // The new file's other open lines moved with it; this one is whole now.
-    MoveOpenLinesOverSplice(app, *spliced);
-    WatchReplacedFile(app, spliced->replaced_fd, spliced->seen, spliced->open_line);
-    return Carried::kSpliced;
+    if (SpliceRest(app, lock, *file.place, file.open_line, written.substr(0, rest))) return Carried::kSpliced;
+    file.taken -= rest;
+    return Carried::kWaits;
   }
   // Lines of their own (a line whose start no longer waits for it was finished by log.txt's
   // name), the last perhaps unfinished: at the end of log.txt when a line may begin there. A
@@ -183,8 +164,6 @@ Carried CarryOver(forms::Application& app, LogFileLock& lock, ReplacedLogFile& f
 }
 
 }  // namespace
-
-LinePlace PlaceIn(const io::FileIdentity& file, std::uint64_t at) { return {file.device, file.inode, at}; }
 
 void WatchReplacedFile(forms::Application& app, int fd, std::uint64_t seen, const std::optional<OpenLine>& open_line) {
   if (fd < 0) return;
@@ -201,12 +180,13 @@ void WatchReplacedFile(forms::Application& app, int fd, std::uint64_t seen, cons
   files.push_back(std::move(file));
 }
 
-void MoveOpenLines(forms::Application& app, const io::FileIdentity& before, std::optional<std::uint64_t> from,
-                   const std::optional<LinePlace>& to) {
+void FollowOpenLines(forms::Application& app, const io::FileIdentity& before, const std::optional<io::FileIdentity>& now,
+                     const std::function<std::optional<std::uint64_t>(std::uint64_t)>& start_now) {
   for (ReplacedLogFile& file : app.State<ReplacedLogFiles>().files) {
-    if (!file.place || !InFile(*file.place, before)) continue;
-    if (from && to && file.place->at == *from) {
-      file.place = to;
+    if (!file.place || !io::SameFile(file.place->file, before)) continue;
+    const std::optional<std::uint64_t> at = now ? start_now(file.place->at) : std::nullopt;
+    if (at) {
+      file.place = LinePlace{*now, *at};
     } else {
       file.Finish();
     }
@@ -223,6 +203,10 @@ void CarryOverFromReplaced(forms::Application& app, LogFileLock& lock) {
   }
 }
 
+void CarryOverOnHold(forms::Application& app, LogFileLock& lock) {
+  if (lock.Outermost() && !lock.Busy()) CarryOverFromReplaced(app, lock);
+}
+
 bool ReplacedFilesWait(forms::Application& app) {
   for (const ReplacedLogFile& file : app.State<ReplacedLogFiles>().files) {
     struct stat st {};
@@ -232,12 +216,12 @@ bool ReplacedFilesWait(forms::Application& app) {
   return false;
 }
 
-std::size_t LineAwaitingItsRest(forms::Application& app, const std::optional<io::FileIdentity>& file,
-                                std::string_view bytes) {
+std::size_t StartOfLineAwaitingItsRest(forms::Application& app, const std::optional<io::FileIdentity>& file,
+                                       std::string_view bytes) {
   std::size_t from = bytes.size();
   if (!file) return from;
   for (const ReplacedLogFile& watched : app.State<ReplacedLogFiles>().files) {
-    if (!watched.place || !InFile(*watched.place, *file) || watched.place->at >= from) continue;
+    if (!watched.place || !io::SameFile(watched.place->file, *file) || watched.place->at >= from) continue;
     const std::uint64_t at = watched.place->at;
     if (StartsLineAt(bytes, at, watched.open_line) && AfterStart(bytes, at, watched.open_line) == Standing::kFollowed)
       from = static_cast<std::size_t>(at);
@@ -245,7 +229,7 @@ std::size_t LineAwaitingItsRest(forms::Application& app, const std::optional<io:
   return from;
 }
 
-std::string WaitingLinesOfReplaced(forms::Application& app, std::vector<std::uint64_t>& taken) {
+std::string WaitingLinesOfReplaced(forms::Application& app, std::vector<WaitingLinesTaken>& taken) {
   const fs::path log = WorkingFile(app, kLogFileName);
   std::string lines;
   taken.clear();
@@ -253,15 +237,18 @@ std::string WaitingLinesOfReplaced(forms::Application& app, std::vector<std::uin
     std::string written = WrittenSince(file);
     if (IsRestOf(file, StandingOf(log, file), written)) written.clear();  // it goes after its line's start
     written.resize(UnfinishedLineStart(written));  // a line still unfinished waits there
-    taken.push_back(file.taken + written.size());
+    taken.push_back({file.fd, file.taken + written.size()});
     lines += written;
   }
   return lines;
 }
 
-void TookWaitingLines(forms::Application& app, const std::vector<std::uint64_t>& taken) {
-  std::vector<ReplacedLogFile>& files = app.State<ReplacedLogFiles>().files;
-  for (std::size_t i = 0; i < taken.size() && i < files.size(); ++i) files[i].taken = taken[i];
+void TookWaitingLines(forms::Application& app, const std::vector<WaitingLinesTaken>& taken) {
+  // By the file's descriptor: a file watched since may have let the oldest go.
+  for (ReplacedLogFile& file : app.State<ReplacedLogFiles>().files) {
+    for (const WaitingLinesTaken& t : taken)
+      if (t.fd == file.fd) file.taken = t.upto;
+  }
 }
 
 }  // namespace ks

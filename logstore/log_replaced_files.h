@@ -17,6 +17,7 @@
 // (log_file_format.h); anything else is a line of its own. A line end is an LF or a CR, as
 // everywhere in the store.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,14 +42,11 @@ class LogFileLock;
 inline constexpr std::size_t kReplacedFilesWatched = 4;
 
 // Where the start of another program's unfinished line stands in log.txt: the file that was
-// log.txt then (its device and inode) and the offset of the line's first byte.
+// log.txt then and the offset of the line's first byte.
 struct LinePlace {
-  std::uint64_t device = 0;
-  std::uint64_t inode = 0;
+  io::FileIdentity file;
   std::uint64_t at = 0;
-  friend bool operator==(const LinePlace&, const LinePlace&) = default;
 };
-LinePlace PlaceIn(const io::FileIdentity& file, std::uint64_t at);
 
 // The start of another program's unfinished line that a new file in place of log.txt ends
 // with, as the file it replaced ended with it, and where it stands in the new file.
@@ -60,19 +58,25 @@ struct OpenLine {
 // Watches the file open at `fd` (the store's descriptor, which it hands over) that log.txt was
 // until the store put a new file in its place: the new file took its first `seen` bytes, and,
 // when `open_line` is given, ends with the start of the unfinished line they end with, so that
-// what follows them in the file replaced is that line's rest.
+// what follows them in the file replaced is that line's rest. ReplaceLogFile calls this and
+// FollowOpenLines once a new file stands (log_replacement.h).
 void WatchReplacedFile(forms::Application& app, int fd, std::uint64_t seen, const std::optional<OpenLine>& open_line);
 
-// A write of the whole log put a new file in place of `before`: the start of the unfinished line
-// that stood at offset `from` of it now stands at `to` (none: the new file holds no such line).
-// The starts of other lines no longer stand anywhere the store knows.
-void MoveOpenLines(forms::Application& app, const io::FileIdentity& before, std::optional<std::uint64_t> from,
-                   const std::optional<LinePlace>& to);
+// The store put a new file, `now`, in place of `before`: the start of each unfinished line that
+// stood in `before` at an offset stands where `start_now` says in the new file; where it says
+// none (the line is whole, or the new file does not hold it), the line no longer waits for a
+// rest, and what its file receives from then on is lines of their own.
+void FollowOpenLines(forms::Application& app, const io::FileIdentity& before, const std::optional<io::FileIdentity>& now,
+                     const std::function<std::optional<std::uint64_t>(std::uint64_t)>& start_now);
 
 // Puts in log.txt what was written to the files replaced since each was replaced or last
 // carried over from, as far as log.txt can take it now (see above). Called inside the store's
 // hold of log.txt (`lock`), when no other program holds its lock or at the end.
 void CarryOverFromReplaced(forms::Application& app, LogFileLock& lock);
+// The first step of each of the store's steps once it has its hold of log.txt: carries over
+// (CarryOverFromReplaced) when the hold is the outermost and no other program holds the lock,
+// so that the step finds log.txt with all that could be carried over to it.
+void CarryOverOnHold(forms::Application& app, LogFileLock& lock);
 
 // Whether the files replaced have something for log.txt: the rest of a line whose start stands
 // there may still come, or bytes wait that log.txt could not take yet. The store then looks at
@@ -83,13 +87,17 @@ bool ReplacedFilesWait(forms::Application& app);
 // whose rest waits in a file replaced (or has not come yet) with another line begun right after
 // that start: what stands from there on is no record until the rest is in its place. The size of
 // `bytes` when there is none.
-std::size_t LineAwaitingItsRest(forms::Application& app, const std::optional<io::FileIdentity>& file,
-                                std::string_view bytes);
+std::size_t StartOfLineAwaitingItsRest(forms::Application& app, const std::optional<io::FileIdentity>& file,
+                                       std::string_view bytes);
 
 // The whole lines written to the files replaced that log.txt could not take yet (it ends in an
 // unfinished line): a write of the whole log puts them before that line, then calls
 // TookWaitingLines with `taken` once they are in the new file. A line's rest is not among them.
-std::string WaitingLinesOfReplaced(forms::Application& app, std::vector<std::uint64_t>& taken);
-void TookWaitingLines(forms::Application& app, const std::vector<std::uint64_t>& taken);
+struct WaitingLinesTaken {
+  int fd = -1;             // the file replaced they were written to
+  std::uint64_t upto = 0;  // how far log.txt holds it once they are in
+};
+std::string WaitingLinesOfReplaced(forms::Application& app, std::vector<WaitingLinesTaken>& taken);
+void TookWaitingLines(forms::Application& app, const std::vector<WaitingLinesTaken>& taken);
 
 }  // namespace ks

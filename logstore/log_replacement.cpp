@@ -1,6 +1,10 @@
 #include "logstore/log_replacement.h"
 
+#include <unistd.h>
+
+#include "logstore/log_file_changes.h"
 #include "logstore/log_file_lock.h"
+#include "logstore/log_replaced_files.h"
 #include "logstore/log_store.h"
 #include "platform/forms/application.h"
 #include "platform/io/file_lock.h"
@@ -9,42 +13,93 @@
 namespace ks {
 namespace {
 
-bool SameFile(const io::FileIdentity& a, const io::FileIdentity& b) {
-  return a.device == b.device && a.inode == b.inode;
-}
-
 // What was added to the file open at `fd`, when that is the file looked at, after its first
 // `seen` bytes.
 std::string AddedSinceLook(int fd, const std::optional<io::FileIdentity>& looked_at, std::size_t seen) {
   std::string more;
   const std::optional<io::FileIdentity> now = fd >= 0 ? io::IdentifyOpenFile(fd) : std::nullopt;
-  if (now && looked_at && SameFile(*now, *looked_at) && now->size > seen) io::ReadFrom(fd, seen, more, kLogFileMaxBytes);
+  if (now && looked_at && io::SameFile(*now, *looked_at) && now->size > seen) io::ReadFrom(fd, seen, more, kLogFileMaxBytes);
   return more;
+}
+
+// The file that log.txt was until the rename (open at `fd`, which is handed over), as it was
+// looked at holding `seen`: watched for what a program goes on writing to it, or, when another
+// program changed it in place between the look and the rename, kept as a copy.
+void LookAgainAtReplaced(forms::Application& app, int fd, const std::optional<io::FileIdentity>& looked_at,
+                         const std::string& seen, const std::optional<OpenLine>& open_line) {
+  if (fd < 0) return;
+  const std::optional<io::FileIdentity> now = io::IdentifyOpenFile(fd);
+  // A file another program put in place of log.txt after the lock was taken is its own.
+  if (!now || !looked_at || !io::SameFile(*now, *looked_at)) {
+    ::close(fd);
+    return;
+  }
+  if (now->size != seen.size() || now->modified_ns != looked_at->modified_ns) {
+    LogFileFinding changed;
+    changed.read = io::ReadFrom(fd, 0, changed.bytes, kLogFileMaxBytes);
+    if (!changed.read || !changed.bytes.starts_with(seen)) {
+      changed.change = changed.bytes.size() < seen.size() ? LogFileChange::kCutShort : LogFileChange::kChangedInPlace;
+      TellChangedLogFileReplaced(app, KeepChangedLogFile(app, changed));
+      ::close(fd);
+      return;
+    }
+  }
+  WatchReplacedFile(app, fd, seen.size(), open_line);
+}
+
+// Records the new file, `now`, in place of the one looked at: what it holds, where the starts of
+// other programs' lines stand in it, and the file replaced.
+void RecordNewFile(forms::Application& app, const LogRewrite& rewrite, const std::optional<io::FileIdentity>& now) {
+  LogFileLeft& left = app.State<LogFileLeft>();
+  left.identity = now;
+  left.bytes = rewrite.text;
+  left.added = rewrite.added;
+  // Another program's unfinished line that the new file ends with is what that program goes on
+  // writing to the file replaced.
+  std::optional<OpenLine> open_line;
+  if (const std::size_t tail = UnfinishedLineStart(rewrite.text); tail < rewrite.text.size() && now)
+    open_line = OpenLine{rewrite.text.substr(tail), LinePlace{*now, tail}};
+  if (rewrite.looked_at) {
+    FollowOpenLines(app, *rewrite.looked_at, now,
+                    [&](std::uint64_t at) { return rewrite.line_start_now(rewrite, at); });
+  }
+  LookAgainAtReplaced(app, rewrite.old_fd, rewrite.looked_at, rewrite.seen, open_line);
 }
 
 }  // namespace
 
-LogReplacement ReplaceLogFile(forms::Application& app, LogFileLock& lock, int old_fd,
-                              const std::optional<io::FileIdentity>& looked_at, std::string& text, std::string& seen) {
+std::optional<std::uint64_t> LastLineStartNow(const LogRewrite& rewrite, std::uint64_t at) {
+  const std::size_t seen_tail = UnfinishedLineStart(rewrite.seen);
+  const std::size_t tail = UnfinishedLineStart(rewrite.text);
+  const std::string_view ended_old = std::string_view(rewrite.seen).substr(seen_tail);
+  if (at != seen_tail || ended_old.empty() || std::string_view(rewrite.text).substr(tail) != ended_old) return std::nullopt;
+  return tail;
+}
+
+LogReplacement ReplaceLogFile(forms::Application& app, LogFileLock& lock, LogRewrite& rewrite) {
   LogReplacement done;
   io::Replacement replacement(WorkingFile(app, kLogFileName), done.result);
-  if (done.result) done.result = replacement.Write(text);
+  if (done.result) done.result = replacement.Write(rewrite.text);
   if (done.result) done.result = replacement.Sync();  // the slow part, before the look
   if (!done.result) return done;
   // Locked before it is log.txt, so that log.txt is never unlocked while the store writes.
   io::TryLockOpenFile(replacement.fd());
   LogStoreRace(app, LogStoreMoment::kBeforeLook);
-  done.more = AddedSinceLook(old_fd, looked_at, seen.size());
+  done.more = AddedSinceLook(rewrite.old_fd, rewrite.looked_at, rewrite.seen.size());
   if (!done.more.empty()) {
     if (done.result = replacement.Write(done.more); !done.result) return done;
   }
   LogStoreRace(app, LogStoreMoment::kBeforeRename);
   if (done.result = replacement.Commit(); !done.result) return done;
-  seen += done.more;
-  text += done.more;
+  rewrite.seen += done.more;
+  rewrite.text += done.more;
+  rewrite.added += done.more;
   LogStoreRace(app, LogStoreMoment::kAfterRename);
-  done.now = io::IdentifyOpenFile(replacement.fd());
-  done.replaced = lock.Replaced(replacement.TakeFd());
+  const std::optional<io::FileIdentity> now = io::IdentifyOpenFile(replacement.fd());
+  // The lock moves to the new file; the caller's own descriptor of the old one is watched.
+  if (const int replaced = lock.Replaced(replacement.TakeFd()); replaced >= 0 && replaced != rewrite.old_fd)
+    ::close(replaced);
+  RecordNewFile(app, rewrite, now);
   return done;
 }
 

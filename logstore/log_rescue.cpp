@@ -115,7 +115,7 @@ struct Rescue {
 // Whether lines written to a file the store replaced wait for log.txt (it ends in an unfinished
 // line, after which they cannot go).
 bool ReplacedLinesWait(forms::Application& app) {
-  std::vector<std::uint64_t> taken;
+  std::vector<WaitingLinesTaken> taken;
   return !WaitingLinesOfReplaced(app, taken).empty();
 }
 
@@ -123,6 +123,7 @@ Rescue RescueLog(forms::Application& app) {
   // The end may wait a little for another program that holds the lock, and then goes on
   // without it: ending with contacts out of log.txt would lose them.
   LogFileLock lock(app, LockWait::kAtEnd);
+  CarryOverOnHold(app, lock);
   const LogStore& store = app.State<LogStore>();
   const std::string log_name = WorkingFile(app, kLogFileName).string();
   // A line another program is still writing at the end of log.txt is let finish first, while

@@ -13,10 +13,6 @@
 namespace ks {
 namespace {
 
-bool SameFile(const io::FileIdentity& a, const io::FileIdentity& b) {
-  return a.device == b.device && a.inode == b.inode;
-}
-
 // log.txt as the splice finds it: open for reading (the descriptor is watched once the file is
 // replaced), what it holds, and what the store noted of other programs' bytes in it, which end
 // with all that stands from the line's start on.
@@ -32,8 +28,8 @@ bool FindLog(forms::Application& app, const LinePlace& place, std::string_view s
   log.found = ExamineLogFile(app);
   const std::optional<io::FileIdentity> opened = io::IdentifyOpenFile(log.fd);
   const std::optional<io::FileIdentity>& looked = log.found.identity;
-  if (!HoldsTheLog(log.found) || !looked || !opened || !SameFile(*opened, *looked) ||
-      looked->device != place.device || looked->inode != place.inode)
+  if (!HoldsTheLog(log.found) || !looked || !opened || !io::SameFile(*opened, *looked) ||
+      !io::SameFile(*looked, place.file))
     return false;
   // The caller found the start standing there with more after it, in this file, which holds
   // what the store noted (HoldsTheLog): nothing before that start has changed since.
@@ -48,34 +44,30 @@ bool FindLog(forms::Application& app, const LinePlace& place, std::string_view s
 
 }  // namespace
 
-std::optional<SplicedLog> SpliceRest(forms::Application& app, LogFileLock& lock, const LinePlace& place,
-                                     std::string_view start, std::string_view rest) {
+bool SpliceRest(forms::Application& app, LogFileLock& lock, LinePlace place, std::string start, std::string_view rest) {
   FoundLog log;
   if (!FindLog(app, place, start, log)) {
     if (log.fd >= 0) ::close(log.fd);
-    return std::nullopt;
+    return false;
   }
   const std::uint64_t end = place.at + start.size();
   const std::size_t after = log.bytes.size() - end;  // bytes after the line's start
-  std::string text = log.bytes;
-  text.insert(end, rest);
-  const LogReplacement replaced = ReplaceLogFile(app, lock, log.fd, log.found.identity, text, log.bytes);
-  if (!replaced.result) {
+  LogRewrite rewrite{log.fd, log.found.identity, std::move(log.bytes), {}, std::move(log.others), {}};
+  rewrite.text = rewrite.seen;
+  rewrite.text.insert(end, rest);
+  rewrite.added.insert(rewrite.added.size() - after, rest);
+  // The line is whole; the starts of other lines stand in the new file, those after it moved on
+  // by the rest.
+  rewrite.line_start_now = [&](const LogRewrite&, std::uint64_t at) -> std::optional<std::uint64_t> {
+    if (at == place.at) return std::nullopt;
+    return at > place.at ? at + rest.size() : at;
+  };
+  if (!ReplaceLogFile(app, lock, rewrite).result) {
     ::close(log.fd);
-    return std::nullopt;
+    return false;
   }
-  if (replaced.replaced >= 0) ::close(replaced.replaced);
-  LogFileLeft& left = app.State<LogFileLeft>();
-  left.added = std::move(log.others);
-  left.added.insert(left.added.size() - after, rest);
-  left.added += replaced.more;
-  left.bytes = text;
-  left.identity = replaced.now;
-  TellLogFileGrew(app, left.added);
-  SplicedLog spliced{*log.found.identity, replaced.now, place.at, rest.size(), log.fd, log.bytes.size(), {}};
-  if (const std::size_t tail = UnfinishedLineStart(text); tail < text.size() && replaced.now)
-    spliced.open_line = OpenLine{text.substr(tail), PlaceIn(*replaced.now, tail)};
-  return spliced;
+  TellLogFileGrew(app, app.State<LogFileLeft>().added);
+  return true;
 }
 
 }  // namespace ks

@@ -55,26 +55,6 @@ void FailLoad(forms::Application& app, const FileReport& report) {
   app.End();
 }
 
-// The length of what another program is still writing at the end of `bytes`, which a load of
-// log.txt (the file `file`) read, as far as the store knows it before reading the records: a line
-// whose start waits for its rest while another line was begun after it, and all after that start
-// (LineAwaitingItsRest); an unfinished last line that the store knows for another program's
-// (OthersLineLength), though it may read as a record, the rest of which may be no more than its
-// line end; while another program holds the lock, the lock holder's line under way.
-std::size_t OthersBytesAtLoad(forms::Application& app, const std::optional<io::FileIdentity>& file,
-                              std::string_view bytes, bool lock_busy) {
-  const std::size_t awaiting = bytes.size() - LineAwaitingItsRest(app, file, bytes);
-  if (EndsLine(bytes) || EndsWithMark(bytes)) return awaiting;
-  const LogFileLeft& left = app.State<LogFileLeft>();
-  std::size_t open = 0;
-  if (lock_busy) {
-    open = bytes.size() - UnfinishedLineStart(bytes);
-  } else if (left.identity && bytes.starts_with(left.bytes)) {
-    open = OthersLineLength(left, bytes);
-  }
-  return std::max(awaiting, open);
-}
-
 // Reads the records of `bytes` before the last `others` bytes (another program's). A last line
 // with no line end after it that is no record is another program's too, under way or left
 // unfinished when it died (at the first load of the run as well): `others` then takes it in, and
@@ -183,6 +163,7 @@ Written WriteWhatFileLacks(forms::Application& app, LogFileLock& lock, bool wait
 void LogWatchTick(forms::Application& app) {
   const LogStore& store = app.State<LogStore>();
   LogFileLock lock(app);
+  CarryOverOnHold(app, lock);
   if (lock.Busy()) return;
   if (store.FileBehind && store.Held != LogHold::kNone) {
     Settle(app, WriteWhatFileLacks(app, lock, true, nullptr), LogWriteKind::Append, Telling::NoticeOnly);
@@ -202,6 +183,7 @@ void LoadLogFile(forms::Application& app) {
   LogReadBuffer& buffer = app.State<LogReadBuffer>();
   LogFileLeft& left = app.State<LogFileLeft>();
   LogFileLock lock(app);
+  CarryOverOnHold(app, lock);
   // With the lock had, no write of another program's can be under way (whose temporary file
   // this would take away).
   if (!left.swept && !lock.Busy()) {
@@ -214,7 +196,7 @@ void LoadLogFile(forms::Application& app) {
   // A fault must leave the log in memory as it was, on every road that reloads: the file is
   // read into the spare records, which take the log's place once all of it has been read. What
   // another program is still writing at the end is not read: it is no record yet.
-  std::size_t others_line = OthersBytesAtLoad(app, file, buffer.bytes, lock.Busy());
+  std::size_t others_line = OthersBytesUnderWay(app, file, buffer.bytes, lock.Busy());
   const LogParseResult parsed = ParseLogBefore(buffer.bytes, others_line, buffer.records);
   if (!parsed.ok) {
     report.Add(parsed.line, parsed.reason);
@@ -250,11 +232,13 @@ bool AppendLogRecord(forms::Application& app) {
   if (store.QSOCount < 1) return true;  // no record to add
   store.Record(store.QSOCount);
   LogFileLock lock(app);
+  CarryOverOnHold(app, lock);
   return Settle(app, WriteWhatFileLacks(app, lock, true, nullptr), LogWriteKind::Append, Telling::NoticeOnly);
 }
 
 bool RewriteLogFile(forms::Application& app) {
   LogFileLock lock(app);
+  CarryOverOnHold(app, lock);
   if (lock.Busy()) return Settle(app, {{}, LogHold::kLocked}, LogWriteKind::Rewrite, Telling::Box);
   const LogFileFinding found = LookAtLogFile(app);
   // A new file in place of log.txt while another program is in the middle of a line would send
@@ -268,6 +252,7 @@ bool RewriteLogFile(forms::Application& app) {
 
 bool WriteWholeLog(forms::Application& app, std::string& error, std::string* told) {
   LogFileLock lock(app);
+  CarryOverOnHold(app, lock);
   Written written{{}, LogHold::kLocked};
   if (!lock.Busy()) written = {WriteWhole(app, lock, LookAtLogFile(app), told)};
   error = written.held != LogHold::kNone ? HeldReason(app, written.held) : written.result.error;
@@ -276,6 +261,7 @@ bool WriteWholeLog(forms::Application& app, std::string& error, std::string* tol
 
 bool CatchUpLogFile(forms::Application& app, std::string& error, std::string* told) {
   LogFileLock lock(app);
+  CarryOverOnHold(app, lock);
   const Written written = WriteWhatFileLacks(app, lock, false, told);
   error = written.held != LogHold::kNone ? HeldReason(app, written.held) : written.result.error;
   return Settle(app, written, LogWriteKind::Append, Telling::NoticeOnly);

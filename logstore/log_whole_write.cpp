@@ -19,10 +19,6 @@
 namespace ks {
 namespace {
 
-bool SameFile(const io::FileIdentity& a, const io::FileIdentity& b) {
-  return a.device == b.device && a.inode == b.inode;
-}
-
 // The bytes of other programs that a write of the whole log puts after the log's records: the
 // lines they added since the last reload (those added since the store's last look included),
 // then the lines written to the files the store replaced that log.txt could not take yet, and
@@ -33,7 +29,7 @@ struct OthersBytes {
   std::string all;
   std::string fresh;  // what log.txt lacked of them before this write
 };
-OthersBytes GatherOthersBytes(forms::Application& app, const LogFileFinding& found, std::vector<std::uint64_t>& taken) {
+OthersBytes GatherOthersBytes(forms::Application& app, const LogFileFinding& found, std::vector<WaitingLinesTaken>& taken) {
   const std::string_view added_now = AddedBytes(app, found);
   const std::string waiting = WaitingLinesOfReplaced(app, taken);
   OthersBytes others;
@@ -43,31 +39,6 @@ OthersBytes GatherOthersBytes(forms::Application& app, const LogFileFinding& fou
   others.all.insert(UnfinishedLineStart(others.all), waiting);
   others.fresh = std::string(added_now) + waiting;
   return others;
-}
-
-// The file that log.txt was until the rename (open at `fd`, which the caller hands over), as
-// `found` found it holding `seen`: watched for what a program goes on writing to it, or, when
-// another program changed it in place between the look and the rename, kept as a copy.
-void LookAgainAtReplaced(forms::Application& app, int fd, const LogFileFinding& found, const std::string& seen,
-                         const std::optional<OpenLine>& open_line) {
-  if (fd < 0) return;
-  const std::optional<io::FileIdentity> now = io::IdentifyOpenFile(fd);
-  // A file another program put in place of log.txt after the lock was taken is its own.
-  if (!now || !found.identity || !SameFile(*now, *found.identity)) {
-    ::close(fd);
-    return;
-  }
-  if (now->size != seen.size() || now->modified_ns != found.identity->modified_ns) {
-    LogFileFinding changed;
-    changed.read = io::ReadFrom(fd, 0, changed.bytes, kLogFileMaxBytes);
-    if (!changed.read || !changed.bytes.starts_with(seen)) {
-      changed.change = changed.bytes.size() < seen.size() ? LogFileChange::kCutShort : LogFileChange::kChangedInPlace;
-      TellChangedLogFileReplaced(app, KeepChangedLogFile(app, changed));
-      ::close(fd);
-      return;
-    }
-  }
-  WatchReplacedFile(app, fd, seen.size(), open_line);
 }
 
 // Reads the bytes of log.txt from `from` to `to`.
@@ -104,34 +75,18 @@ io::FileResult WriteWhole(forms::Application& app, LogFileLock& lock, const LogF
   if (!check.result) return check.result;
   LogFileLeft& left = app.State<LogFileLeft>();
   const LogStore& store = app.State<LogStore>();
-  std::vector<std::uint64_t> taken;
+  std::vector<WaitingLinesTaken> taken;
   OthersBytes others = GatherOthersBytes(app, found, taken);
   // What log.txt held when it was looked at, all of which the new file takes.
-  std::string seen = found.change == LogFileChange::kNone ? left.bytes : found.bytes;
-  std::string text = FormatLogText(store.Records, store.QSOCount) + others.all;
-  const LogReplacement replaced = ReplaceLogFile(app, lock, lock.fd(), found.identity, text, seen);
+  LogRewrite rewrite{lock.fd(), found.identity, found.change == LogFileChange::kNone ? left.bytes : found.bytes,
+                     FormatLogText(store.Records, store.QSOCount) + others.all, others.all, LastLineStartNow};
+  const LogReplacement replaced = ReplaceLogFile(app, lock, rewrite);
   if (!replaced.result) return replaced.result;
-  others.all += replaced.more;
   others.fresh += replaced.more;
   TookWaitingLines(app, taken);
-  // Another program's unfinished line, which the new file ends with, is what the program goes on
-  // writing to the old file: at its end, or after a contact the store appended behind it.
-  std::optional<OpenLine> open_line;
-  if (const std::size_t tail = UnfinishedLineStart(text); tail < text.size() && replaced.now)
-    open_line = OpenLine{text.substr(tail), PlaceIn(*replaced.now, tail)};
-  if (found.identity) {
-    const std::size_t seen_tail = UnfinishedLineStart(seen);
-    const bool ended_old = open_line && std::string_view(seen).substr(seen_tail) == open_line->start;
-    MoveOpenLines(app, *found.identity, ended_old ? std::optional<std::uint64_t>(seen_tail) : std::nullopt,
-                  open_line ? std::optional<LinePlace>(open_line->place) : std::nullopt);
-  }
-  left.identity = replaced.now;
-  LookAgainAtReplaced(app, replaced.replaced, found, seen, open_line);
-  if (!others.fresh.empty()) TellLogFileGrew(app, others.all);
+  if (!others.fresh.empty()) TellLogFileGrew(app, rewrite.added);
   TellChangedLogFileReplaced(app, check);
   if (told != nullptr) *told = check.changed ? DescribeChangedLogFile(app, check) : DescribeAddedLines(app, others.fresh);
-  left.bytes = std::move(text);
-  left.added = std::move(others.all);
   // What was written to the file replaced while the new one was made.
   CarryOverFromReplaced(app, lock);
   return {};

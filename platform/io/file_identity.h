@@ -20,6 +20,9 @@ struct FileIdentity {
   friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
 };
 
+// Whether `a` and `b` are the same file (its contents may have changed between the two looks).
+inline bool SameFile(const FileIdentity& a, const FileIdentity& b) { return a.device == b.device && a.inode == b.inode; }
+
 // The identity of the regular file at `path` (the file a symbolic link points at); nothing when
 // there is none, it is no regular file or it cannot be examined.
 std::optional<FileIdentity> IdentifyFile(const std::filesystem::path& path);

@@ -6,9 +6,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 #include <utility>
 
 #include "platform/io/clock.h"
+#include "platform/io/file_identity.h"
 
 namespace ks::io {
 namespace {
@@ -22,9 +24,8 @@ constexpr int kRetryMs = 2;
 constexpr int kMaxReplacedWhileTaking = 8;
 
 bool SameFileAsPath(int fd, const std::filesystem::path& path) {
-  struct stat held {}, named {};
-  return ::fstat(fd, &held) == 0 && ::stat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
-         held.st_ino == named.st_ino;
+  const std::optional<FileIdentity> held = IdentifyOpenFile(fd), named = IdentifyFile(path);
+  return held && named && SameFile(*held, *named);
 }
 
 enum class Tried { kLocked, kBusy, kFailed };
