@@ -147,6 +147,12 @@ class SendingBench : public RigBench {
     for (double s : CharacterStarts()) n += s > from_ms && s < to_ms ? 1 : 0;
     return n;
   }
+  // The key-downs (elements keyed) from `from_ms` on and before `to_ms`.
+  int KeyDownsBetween(double from_ms, double to_ms) const {
+    int n = 0;
+    for (const Transition& t : devices->transitions) n += t.down && t.at_ms >= from_ms && t.at_ms < to_ms ? 1 : 0;
+    return n;
+  }
   // Whether a character begins at `ms` or later (at the same moment, it begins after what the
   // program did then: no time passes while events run).
   bool KeyedAfter(double ms) const {

@@ -1,7 +1,8 @@
 // Keys typed while a Morse message is sent are taken between its characters, whatever started
 // or changed the message, in either main window: each contact is stored before another
 // character begins after its Enter, while the message goes on. A message key struck meanwhile
-// replaces the message in the sender under way, however many come.
+// replaces the message in the sender under way, however many come; one handled in a modal
+// window opened meanwhile is sent by a sender of its own.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -148,6 +149,35 @@ TEST(MessageKeyBurst, ThousandsOfMessageKeysWhileSendingStartNoSenderInsideAnoth
   EXPECT_EQ(bench.CharacterStarts().size(), 1u + 4u) << "T, then TEST once";
   ASSERT_EQ(bench.Contacts().size(), 1u);
   EXPECT_EQ(bench.Contacts()[0].LogCall, ContactCall(1));
+}
+
+// The CW window opened from the menu while a message is sent (Options > Transmit > CW Setup, an
+// event let in between two characters) is modal: the sender beneath it waits until it closes.
+// Its Test button sends the F9 message with a sender of its own, keyed while the window is up,
+// and the message beneath, replaced by it, does not go on once the window has closed.
+TEST(MessageKeyInAModalWindow, TheCWWindowsTestIsKeyedWhileTheWindowIsUpOverAMessageBeingSent) {
+  SendingBench bench;
+  MainWindow& w = bench.OpenWithKeyer({{1, kLong}, {9, "VVV"}});
+  CWFrm& cw = bench.app().Get<CWFrm>();
+  constexpr int kVVVKeyDowns = 12;  // three dits and a dah, three times
+  double tested_at = -1, closed_at = -1;
+  bench.headless().loop().ScriptModal("CWFrm", [&](forms::Form&) {
+    tested_at = bench.Now();
+    cw.Command4.ClickBy();
+    closed_at = bench.Now();
+    cw.CloseBy();
+  });
+  bool chosen = false;
+  bench.meanwhile = [&](double now_ms) {
+    if (chosen || now_ms < 1000) return;
+    chosen = true;
+    w.mnuCW.ChooseBy();
+  };
+  bench.Type("{F1}");
+  ASSERT_GE(tested_at, 0) << "the CW window did not come up";
+  EXPECT_GT(bench.KeyDownsBetween(0, tested_at), 0) << "F1's message was under way";
+  EXPECT_EQ(bench.KeyDownsBetween(tested_at, closed_at), kVVVKeyDowns) << "VVV, keyed while the CW window is up";
+  EXPECT_EQ(bench.KeyDownsBetween(closed_at, bench.Now() + 1), 0) << "keyed once the window closed";
 }
 
 }  // namespace
