@@ -1,6 +1,7 @@
 #pragma once
 // The keyer state that the main windows and the keyer windows share.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace ks {
@@ -17,8 +18,8 @@ struct KeyingState {
   // (it goes on once that window closes).
   int CWDrains = 0;
   // While a sender lets events in between two characters: the modal displays under way then
-  // (sender_wait.h); -1 while none does.
-  int SenderWaitModals = -1;
+  // (sender_wait.h); none while no sender does.
+  std::optional<int> SenderWaitModals;
   int KeyboardCW = 0;
   // Set while the F1 message repeats on its timer.
   int CWRepeat = 0;
