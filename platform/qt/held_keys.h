@@ -21,10 +21,10 @@ class HeldKeys {
  public:
   explicit HeldKeys(bool repeats_without_releases) : repeats_without_releases_(repeats_without_releases) {}
 
-  // A press of the key `scan_code` (0: a key the program made, never a repeat), Qt's repeat
-  // mark `marked`: whether it repeats a key held down.
-  bool Repeats(std::uint32_t scan_code, bool marked);
-  void Released(std::uint32_t scan_code) { down_.erase(scan_code); }
+  // Notes a press of the key `scan_code` (0: a key the program made, never a repeat), Qt's
+  // repeat mark `marked`, and answers whether it repeats a key held down.
+  bool NotePress(std::uint32_t scan_code, bool marked);
+  void NoteRelease(std::uint32_t scan_code) { down_.erase(scan_code); }
   // The program lost the keyboard: the releases of the keys held now go elsewhere.
   void Forget() { down_.clear(); }
 

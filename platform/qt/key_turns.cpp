@@ -120,9 +120,10 @@ bool KeyTurns::Handler::DeactivatesWhileKeyboardIsOurs(const WindowSystem::Activ
 // function key would start its message again at every repeat, a repeated Esc would go on from
 // stopping the message to clearing the entry line, or to closing the window beneath a dialog.
 bool KeyTurns::Handler::RepeatOfKeyCountedOnce(const WindowSystem::KeyEvent& key) {
-  if (key.keyType == QEvent::KeyRelease) held_keys_.Released(key.nativeScanCode);
+  if (key.keyType == QEvent::KeyRelease) held_keys_.NoteRelease(key.nativeScanCode);
   if (key.keyType != QEvent::KeyPress) return false;
-  return held_keys_.Repeats(key.nativeScanCode, key.repeat) && CountsOnceHeld(key.key);
+  const bool repeat = held_keys_.NotePress(key.nativeScanCode, key.repeat);
+  return repeat && CountsOnceHeld(key.key);
 }
 
 // Sent on as addressed, a key that goes to a dialog would overtake the keys typed before it
