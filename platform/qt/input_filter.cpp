@@ -70,7 +70,7 @@ bool InputFilter::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonDblClick:
       // A click lands on what is at its spot when its turn comes: what the handlers before it
       // changed (a list's rows after a contact logged) is drawn first.
-      router_.Flush();
+      router_.DrawPending();
       return Mouse(watched, static_cast<QMouseEvent&>(*event));
     case QEvent::MouseButtonRelease:
     case QEvent::MouseMove: return Mouse(watched, static_cast<QMouseEvent&>(*event));

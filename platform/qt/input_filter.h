@@ -62,7 +62,7 @@ class InputRouter {
   virtual void AfterEvent(std::function<void()> action) = 0;
   virtual QtEventLoop& Loop() = 0;
   // Draws every change of the model that is still waiting to be drawn.
-  virtual void Flush() = 0;
+  virtual void DrawPending() = 0;
 };
 
 class InputFilter final : public QObject {

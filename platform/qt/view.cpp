@@ -129,7 +129,7 @@ void QtView::FormShown(forms::Form& form, bool modal) {
     forms::Form* active = app_.ActiveForm();
     shown_from_[&form] = active != nullptr && active != &form ? WindowOf(*active) : nullptr;
   }
-  Flush();
+  DrawPending();
   // Modality is set while the window is hidden.
   if (window.isVisible() && modal != (window.windowModality() == Qt::ApplicationModal)) window.hide();
   window.SyncFlags(modal);
@@ -223,7 +223,7 @@ void QtView::Bind(forms::Control& control) {
   if (control.Kind() == forms::ControlKind::Menu) {
     if (std::find(menus_to_build_.begin(), menus_to_build_.end(), &form) == menus_to_build_.end())
       menus_to_build_.push_back(&form);
-    ScheduleFlush();
+    ScheduleDrawPending();
     return;
   }
   QWidget* parent = WindowFor(form).Canvas();
@@ -262,7 +262,7 @@ void QtView::ControlRemoved(forms::Control& control) {
     if (FormWindow* window = WindowOf(control.ParentForm())) window->ForgetMenu(&control);
     if (std::find(menus_to_build_.begin(), menus_to_build_.end(), &control.ParentForm()) == menus_to_build_.end())
       menus_to_build_.push_back(&control.ParentForm());
-    ScheduleFlush();
+    ScheduleDrawPending();
   }
   Unbind(control);
 }
@@ -293,7 +293,7 @@ void QtView::Restack(const forms::Control& control) {
   for (const forms::Control* other : stacks_to_order_)
     if (other->Container() == control.Container() && &other->ParentForm() == &control.ParentForm()) return;
   stacks_to_order_.push_back(&control);
-  ScheduleFlush();
+  ScheduleDrawPending();
 }
 
 void QtView::RestackNow(const forms::Control& control) {
@@ -311,17 +311,17 @@ QWidget* QtView::WidgetOf(const forms::Control& control) const {
 void QtView::Defer(Binding& binding, forms::Property what) {
   if (binding.pending == 0) dirty_.push_back(binding.control);
   binding.pending |= Bit(what);
-  ScheduleFlush();
+  ScheduleDrawPending();
 }
 
-void QtView::ScheduleFlush() {
-  if (flush_scheduled_) return;
-  flush_scheduled_ = true;
-  QTimer::singleShot(0, this, [this] { Flush(); });
+void QtView::ScheduleDrawPending() {
+  if (draw_scheduled_) return;
+  draw_scheduled_ = true;
+  QTimer::singleShot(0, this, [this] { DrawPending(); });
 }
 
-void QtView::Flush() {
-  flush_scheduled_ = false;
+void QtView::DrawPending() {
+  draw_scheduled_ = false;
   const std::vector<const forms::Control*> dirty = std::move(dirty_);
   dirty_.clear();
   for (const forms::Control* control : dirty) {
@@ -353,7 +353,7 @@ void QtView::Flush() {
 // Every window is drawn at once, as it stands: a handler that then holds the program leaves
 // on the screen what it showed.
 void QtView::PaintNow() {
-  Flush();
+  DrawPending();
   for (auto& [form, window] : windows_)
     if (!window.isNull() && window->isVisible()) window->repaint();
 }

@@ -72,7 +72,7 @@ class QtView final : public QObject,
   QWidget* WidgetOf(const forms::Control& control) const;
   FormWindow* WindowOf(const forms::Form& form) const;
   // Draws every change that is still waiting.
-  void Flush() override;
+  void DrawPending() override;
   // Appends a line for each window shown (its name) and each message or input box (its
   // kind and title) to `file`; empty: none.
   void SetTraceFile(std::filesystem::path file) { trace_file_ = std::move(file); }
@@ -136,7 +136,7 @@ class QtView final : public QObject,
   void Restack(const forms::Control& control);
   void RestackNow(const forms::Control& control);
   void Defer(Binding& binding, forms::Property what);
-  void ScheduleFlush();
+  void ScheduleDrawPending();
   void Run(const std::function<void()>& action);
   void EndWhenNoWindowIsLoaded();
   // The hourglass over the whole program while any window's pointer is the hourglass.
@@ -169,7 +169,7 @@ class QtView final : public QObject,
   std::vector<const forms::Control*> dirty_;
   std::vector<const forms::Form*> menus_to_build_;
   std::vector<const forms::Control*> stacks_to_order_;  // one control of each container to restack
-  bool flush_scheduled_ = false;
+  bool draw_scheduled_ = false;
   std::vector<const forms::Form*> busy_forms_;
   std::filesystem::path trace_file_;
 };

@@ -128,7 +128,7 @@ class QtView : public ::testing::Test {
       : runtime(std::make_unique<io::VirtualClock>(), std::make_unique<io::MapEnvironment>(),
                 std::make_unique<io::IniSettingsStore>(settings.path())) {
     form().Show();
-    runtime.view().Flush();
+    runtime.view().DrawPending();
     QApplication::processEvents();  // the window becomes the active one
   }
   EntryForm& form() { return runtime.app().Get<EntryForm>(); }
@@ -181,7 +181,7 @@ TEST_F(QtView, ControlArrayElementsLoadedAtRunTimeGetTheirOwnWidgets) {
     spot.SetCaption("K" + std::to_string(i) + "ABC");
     spot.SetVisible(true);
   }
-  runtime.view().Flush();
+  runtime.view().DrawPending();
   for (int i = 1; i <= 3; ++i) {
     auto* label = WidgetOf<QLabel>(form().lblSpot(i));
     ASSERT_NE(label, nullptr) << i;
@@ -195,12 +195,12 @@ TEST_F(QtView, ControlArrayElementsLoadedAtRunTimeGetTheirOwnWidgets) {
 // hot spots are white name boxes until the window loads).
 TEST_F(QtView, ALabelMadeTransparentWhileShownStopsFillingItsBackground) {
   form().lblName.SetBackColor(forms::colors::kWhite);
-  runtime.view().Flush();
+  runtime.view().DrawPending();
   auto* label = WidgetOf<QLabel>(form().lblName);
   ASSERT_NE(label, nullptr);
   EXPECT_TRUE(label->autoFillBackground());
   form().lblName.SetTransparent(true);
-  runtime.view().Flush();
+  runtime.view().DrawPending();
   EXPECT_FALSE(label->autoFillBackground());
 }
 

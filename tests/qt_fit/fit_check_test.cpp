@@ -40,7 +40,7 @@ TEST(FitCheckItself, ReportsEachClippedCaptionByItsControl) {
   FitBench bench(640, 480);
   Crowded& form = bench.app().Get<Crowded>();
   form.Show();
-  bench.view().Flush();
+  bench.view().DrawPending();
   std::vector<std::string> clipped;
   for (const Overflow& o : OverflowsOf(form, bench.view())) clipped.push_back(o.control);
   EXPECT_EQ(clipped, (std::vector<std::string>{"lblNarrow", "cmdShort", "optLong"}));
@@ -70,7 +70,7 @@ class Covered : public forms::Form {
 };
 
 std::vector<std::string> Shown(forms::Form& form, FitBench& bench, std::vector<std::string> (*check)(const forms::Form&, qt::QtView&)) {
-  bench.view().Flush();
+  bench.view().DrawPending();
   QApplication::processEvents();
   return check(form, bench.view());
 }

@@ -270,7 +270,7 @@ class FitCheck : public ::testing::TestWithParam<FitWindow> {
   forms::Form* Opened(FitBench& bench) {
     forms::Form& window = GetParam().open(bench);
     bench.headless().Advance(1000);
-    bench.view().Flush();
+    bench.view().DrawPending();
     if (bench.view().WindowOf(window) != nullptr) return &window;
     ADD_FAILURE() << GetParam().name << " is not shown";
     return nullptr;

@@ -13,7 +13,7 @@ TEST(SubmissionWindowView, TheRoverBonusCaptionShowsItsAmpersand) {
   FitBench bench(1366, 768);
   DECabrilloIn& window = bench.app().Get<DECabrilloIn>();
   window.Show();
-  bench.view().Flush();
+  bench.view().DrawPending();
   QApplication::processEvents();
   auto* label = dynamic_cast<QLabel*>(bench.view().WidgetOf(window.Label3));
   ASSERT_NE(label, nullptr);

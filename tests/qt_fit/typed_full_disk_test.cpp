@@ -35,7 +35,7 @@ class TypedFullDisk : public ::testing::Test {
   }
   Outfrm& window() { return bench.app().Get<Outfrm>(); }
   std::string Shown(const forms::Label& label) {
-    bench.view().Flush();
+    bench.view().DrawPending();
     return dynamic_cast<QLabel*>(bench.view().WidgetOf(label))->text().toStdString();
   }
   static std::vector<std::string> CallsOf(std::span<const LogRecord> records) {

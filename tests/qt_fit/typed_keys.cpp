@@ -120,7 +120,7 @@ void DeliverClick(QWidget* widget, QPoint at, QWindow* holder) {
 
 void TypedKeys::Settle() {
   for (int pass = 0; pass < 3; ++pass) {
-    bench_.view().Flush();
+    bench_.view().DrawPending();
     QApplication::processEvents();
     bench_.headless().loop().RunPosted();
   }

@@ -24,7 +24,7 @@ class TypedSharedLogEdit : public ::testing::TestWithParam<bool> {
  protected:
   TypedSharedLogEdit() : bench(1366, 768) { UseEntryStation(bench); }
   std::string Shown(const forms::Label& label) {
-    bench.view().Flush();
+    bench.view().DrawPending();
     return dynamic_cast<QLabel*>(bench.view().WidgetOf(label))->text().toStdString();
   }
 

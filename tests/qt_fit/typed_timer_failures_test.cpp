@@ -45,7 +45,7 @@ class TypedTimerFailures : public ::testing::Test {
   }
   Outfrm& window() { return bench.app().Get<Outfrm>(); }
   std::string Shown(const forms::Label& label) {
-    bench.view().Flush();
+    bench.view().DrawPending();
     return dynamic_cast<QLabel*>(bench.view().WidgetOf(label))->text().toStdString();
   }
   std::string Shown(const forms::TextBox& box) {

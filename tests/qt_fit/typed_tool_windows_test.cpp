@@ -87,7 +87,7 @@ class TypedToolWindows : public ::testing::Test {
     ASSERT_EQ(bench.app().State<KeyingState>().CWKeying, kKeyingParallel);
   }
   std::string MessageShown() {
-    bench.view().Flush();
+    bench.view().DrawPending();
     return dynamic_cast<QLabel*>(bench.view().WidgetOf(main().lblDialog))->text().toStdString();
   }
   int KeyDowns() const {

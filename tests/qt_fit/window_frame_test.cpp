@@ -12,7 +12,7 @@ TEST(WindowFrame, TheSpectrumMapOffersItsCloseBoxAlone) {
   FitBench bench(1366, 768);
   SpectrumMap& map = bench.app().Get<SpectrumMap>();
   map.Show();
-  bench.view().Flush();
+  bench.view().DrawPending();
   const QWidget* window = bench.view().WindowOf(map);
   ASSERT_NE(window, nullptr);
   const Qt::WindowFlags flags = window->windowFlags();

@@ -106,7 +106,7 @@ class TwoWindows {
 
   bool ShowAndFocus(forms::Form& form) {
     form.Show();
-    runtime_.view().Flush();
+    runtime_.view().DrawPending();
     QWidget* window = runtime_.view().WindowOf(form);
     if (!QTest::qWaitForWindowExposed(window, kBound)) return false;
     SetXFocus(static_cast<xcb_window_t>(window->winId()));
