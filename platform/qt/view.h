@@ -5,18 +5,22 @@
 // The road of a key, from the X server to its box (the view builds every part of it):
 // 1. The X server's key event comes in on Qt's connection through the native filters: a key
 //    for a window of ours that has gone goes to KeyboardWindow (gone_window_keys.h).
-// 2. KeyTurns sees it as Qt is about to deliver it (key_turns.h): behind keys that still wait
-//    it joins them in the key queue; else it goes to KeyboardWindow (a modal window keeping the
-//    keys of the windows beneath it); with no window to take it, it waits for the next one.
-// 3. InputFilter::KeyPress takes it from the window's widget into its form's key queue
+// 2. KeyTurns sees it as Qt is about to deliver it (key_turns.h). A repeat of a message key
+//    held down (a function key, Esc) is dropped there: it counts once (HeldKeys, held_keys.h;
+//    asked to, the X server sends repeats as presses without releases, x_key_repeat.h).
+// 3. Then, behind keys that still wait, it joins them in the key queue; else it goes to
+//    KeyboardWindow (a modal window keeping the keys of the windows beneath it); with no
+//    window to take it, it waits for the next one.
+// 4. InputFilter::KeyPress takes it from the window's widget into its form's key queue
 //    (input_filter.h, platform/forms/key_queue.h), and Qt carries it no further.
-// 4. At its turn the queue strikes it: on its form, or where it is typed then (a modal window
+// 5. At its turn the queue strikes it: on its form, or where it is typed then (a modal window
 //    over it, the window that took the keyboard), through Form::KeyStroke to the control that
 //    has the focus (platform/forms/form_keys.cpp); the box's widget then shows the model's text.
 // A click takes the same road (gone_window_clicks.h, then KeyTurns, waiting behind the keys
-// struck before it). The X focus follows KeyboardWindow: requested as a window goes
-// (RequestXFocus, x_focus.h), held between windows by XFocusHolder, and given back by
-// XFocusKeeper when the window manager lets it fall (x_focus_keeper.h).
+// struck before it); InputFilter draws the model's pending changes before the click is
+// hit-tested, so it lands on what the model holds then. The X focus follows KeyboardWindow:
+// requested as a window goes (RequestXFocus, x_focus.h), held between windows by XFocusHolder,
+// and given back by XFocusKeeper when the window manager lets it fall (x_focus_keeper.h).
 #include <filesystem>
 #include <memory>
 #include <string>
