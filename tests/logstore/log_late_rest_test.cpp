@@ -23,6 +23,14 @@
 namespace ks::testing {
 namespace {
 
+// How the rest comes through the file replaced: whole, or in two pieces (the writer's buffer
+// filled again) with a look of the store's watch between them; the lines by name come after the
+// rest, or, written by another program while the rest is under way, between its pieces.
+struct RestPieces {
+  std::size_t first = 0;  // the length of the first piece; 0: the rest whole
+  bool names_between = false;
+};
+
 class LogLateRest : public UnfinishedLineFixture {
  protected:
   // Another program's record that it writes after the one in two pieces.
@@ -30,30 +38,44 @@ class LogLateRest : public UnfinishedLineFixture {
   std::string NextLine(int n) const { return FormatLogLine(Next(n)); }
 
   // Another program's record in two pieces through one descriptor, with a new file put in place
-  // of log.txt between them (`over`); then the writer's next lines by name (`after`).
-  void RestThroughTheFileReplaced(const WholeWriteOverALine& over, const std::string& after) {
+  // of log.txt between them (`over`); then the next lines by name (`after`).
+  void RestThroughTheFileReplaced(const WholeWriteOverALine& over, const std::string& after,
+                                  const RestPieces& pieces = {}) {
     const OtherWriter writer(LogPath(), true);
     ASSERT_TRUE(over.write(*this, [&] { ASSERT_TRUE(writer.Write(First())); }));
     ASSERT_TRUE(ReadLog().ends_with(First()));
-    ASSERT_TRUE(writer.Write(Rest()));
-    AppendBytes(LogPath(), after);
+    if (pieces.first > 0) {
+      ASSERT_TRUE(writer.Write(Rest().substr(0, pieces.first)));
+      if (pieces.names_between) AppendBytes(LogPath(), after);
+      Advance(kLogWatchMs);
+    }
+    ASSERT_TRUE(writer.Write(Rest().substr(pieces.first)));
+    if (!pieces.names_between) AppendBytes(LogPath(), after);
   }
 };
 
 // Every order of the writer's steps against the store's: the rest through the file replaced,
-// then the next record begun by name, written whole, or one whole and another begun; then the
-// store's next look, whichever step makes it.
+// whole or in two pieces, then the next record begun by name, written whole, or one whole and
+// another begun (or another program's record begun between the rest's pieces); then the store's
+// next look, whichever step makes it. A piece of the rest without its line end goes after the
+// start at the end of log.txt, and waits while another line stands after the start.
 TEST_F(LogLateRest, TheRestGoesRightAfterItsStartWhereverTheNextRecordBegan) {
+  const std::size_t half = Rest().size() / 2;
   const struct {
     const char* what;
-    std::string after;   // the writer's lines by name
+    std::string after;   // the lines by name
     std::string finish;  // ... and the rest of the last, once the store has looked
     std::vector<LogRecord> records;
+    RestPieces pieces;
   } afters[] = {
-      {"the next record begun", NextLine(1).substr(0, 9), NextLine(1).substr(9), {Next(1)}},
-      {"the next record whole", NextLine(1), "", {Next(1)}},
-      {"one record whole and the next begun", NextLine(1) + NextLine(2).substr(0, 30), NextLine(2).substr(30),
-       {Next(1), Next(2)}},
+      {"the rest whole, the next record begun", NextLine(1).substr(0, 9), NextLine(1).substr(9), {Next(1)}, {}},
+      {"the rest whole, the next record whole", NextLine(1), "", {Next(1)}, {}},
+      {"the rest whole, one record whole and the next begun", NextLine(1) + NextLine(2).substr(0, 30),
+       NextLine(2).substr(30), {Next(1), Next(2)}, {}},
+      {"the rest in two pieces, the next record begun", NextLine(1).substr(0, 9), NextLine(1).substr(9), {Next(1)},
+       {half, false}},
+      {"the rest in two pieces, another program's record begun between them", NextLine(1).substr(0, 9),
+       NextLine(1).substr(9), {Next(1)}, {half, true}},
   };
   const LogRecord contact = Contact("K3FFF", "Forest");
   const struct {
@@ -69,10 +91,9 @@ TEST_F(LogLateRest, TheRestGoesRightAfterItsStartWhereverTheNextRecordBegan) {
   for (const WholeWriteOverALine& over : WholeWritesOverALine()) {
     for (const auto& after : afters) {
       for (const auto& look : looks) {
-        SCOPED_TRACE(std::string(over.what) + "; the rest through the file replaced, " + after.what + "; then " +
-                     look.what);
+        SCOPED_TRACE(std::string(over.what) + "; " + after.what + "; then " + look.what);
         ASSERT_NO_FATAL_FAILURE(LoadThreeAndLogOne());
-        ASSERT_NO_FATAL_FAILURE(RestThroughTheFileReplaced(over, after.after));
+        ASSERT_NO_FATAL_FAILURE(RestThroughTheFileReplaced(over, after.after, after.pieces));
         const std::vector<LogRecord> ours = InMemory();
         look.look();
         ASSERT_FALSE(app().Ended());
