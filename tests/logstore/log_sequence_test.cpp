@@ -1,9 +1,9 @@
 // Random sequences of the operator's steps (a contact, an edit, a delete, a band or mode
 // reload, a write refused by a full disk, each end, time passing) interleaved with other
-// programs' writes of log.txt that take no lock (a record appended whole, or in two pieces,
-// the rest perhaps much later or only once the program has started again, by name or through a
-// descriptor it keeps open, to a file the store may have replaced meanwhile, its next record
-// begun by name before the store has looked; in the moments
+// programs' writes of log.txt that take no lock (a record appended whole, or in pieces, the
+// rest perhaps in more than one, much later or only once the program has started again, by name
+// or through a descriptor it keeps open, to a file the store may have replaced meanwhile, its
+// next record begun by name before the store has looked; in the moments
 // between the store's own steps; the file changed in place, replaced, cut or moved away) and
 // with a tool that holds the file's lock for a while. After every step the log is checked
 // against a model: every record of either side is in log.txt exactly once and whole (or held
@@ -75,13 +75,16 @@ std::string ReadIfThere(const fs::path& file) {
   return fs::is_regular_file(file, ec) ? ReadBytes(file) : std::string();
 }
 
-// Another program's record that it writes in two pieces; the first is at the end of log.txt,
-// or was when its rest went to a file the store had replaced meanwhile.
+// Another program's record that it writes in pieces; what it has written is at the end of
+// log.txt, or was when its rest went to a file the store had replaced meanwhile.
 struct Pending {
   std::string call;
-  std::string piece;
+  std::string piece;  // what it has written of the record
   std::string rest;
   bool through_kept = false;  // written through the descriptor the program keeps open
+  // How much of the end of `piece` went to a file the store replaced, not yet put after the rest
+  // of it in log.txt.
+  std::size_t unseen = 0;
 };
 
 // The log store in a headless program on a folder of the small disk, other programs beside it,
@@ -167,7 +170,7 @@ class Station {
     const std::int64_t span = kSpans[which % 3];
     Operator([&] { headless_->Advance(span); }, false, false);
     if (span > kOthersLineAbandonMs && !tool_) RC_ASSERT(!(store().FileBehind && store().Held != LogHold::kNone));
-    if (!tool_) RC_ASSERT(resting_.empty());  // the watch looks while a rest may come
+    if (!tool_) RC_ASSERT(resting_.empty() && !Unseen());  // the watch looks while a rest may come
   }
   // File > Exit, or an end from outside; then the program starts again on what it left. A slow
   // writer finishes its line only after the program has started again (by log.txt's name: what
@@ -186,7 +189,7 @@ class Station {
     AfterOperator();
     RC_ASSERT(!store().FileBehind);
     RC_ASSERT(in_flight_.empty());
-    RC_ASSERT(resting_.empty());
+    RC_ASSERT(resting_.empty() && !Unseen());
     Check();
     // It finishes its line before the program starts again, or after it when slow, opening
     // log.txt anew if it must (what it writes to a file that program replaced no one reads
@@ -238,17 +241,25 @@ class Station {
   // by log.txt's name before the store has looked.
   void SecondPiece() {
     if (!pending_) return;
-    if (pending_->through_kept && replaced_since_open_ >= static_cast<int>(kReplacedFilesWatched))
-      pending_->through_kept = false;
-    const bool direct = !pending_->through_kept || writer_->WritesToLogTxt();
-    const bool written = pending_->through_kept ? writer_->Write(pending_->rest) : OtherWrites(pending_->rest);
-    RC_ASSERT(written);
-    if (direct) {
+    if (WriteOfTheRest(pending_->rest)) {
       others_.insert(pending_->call);
     } else {
       resting_.push_back(*pending_);
     }
     pending_.reset();
+  }
+  // Part of the rest, the same way (the program's buffer filled again in the middle of the line):
+  // through the kept descriptor to a file the store replaced, the store's next look puts it after
+  // what log.txt has of the line, and the rest of the rest follows it.
+  void PartOfTheRest(int cut) {
+    if (!pending_ || pending_->rest.size() <= 2) return;
+    // At most the rest without its line end.
+    const std::size_t at = 1 + static_cast<std::size_t>(cut) % (pending_->rest.size() - 2);
+    const std::string part = pending_->rest.substr(0, at);
+    const bool direct = WriteOfTheRest(part);
+    pending_->piece += part;
+    pending_->rest.erase(0, at);
+    if (!direct) pending_->unseen += part.size();
   }
   // A program that writes every record in two pieces, opening log.txt by its name for each and
   // writing its rest through the descriptor it opened: it finishes one record and begins the
@@ -359,8 +370,10 @@ class Station {
     RC_LOG() << "\n";
     // The other program's unfinished line stands last, and is the only line without its end.
     if (pending_) {
-      RC_ASSERT(bytes.ends_with(pending_->piece));
-      bytes.resize(bytes.size() - pending_->piece.size());
+      std::string_view piece = pending_->piece;
+      if (!bytes.ends_with(piece)) piece.remove_suffix(pending_->unseen);
+      RC_ASSERT(bytes.ends_with(piece));
+      bytes.resize(bytes.size() - piece.size());
     }
     RC_ASSERT(EndsLine(bytes));
     bool ok = false;
@@ -447,11 +460,23 @@ class Station {
       others_.insert(it->call);
       it = resting_.erase(it);
     }
-    // The store's look puts a rest after its first piece, wherever that stands now, unless a
-    // tool holds the lock or the disk is full.
-    if (looked && !tool_ && !full_) RC_ASSERT(resting_.empty());
+    if (pending_ && bytes.ends_with(pending_->piece)) pending_->unseen = 0;
+    // The store's look puts a rest, or part of one, after its first piece, wherever that stands
+    // now, unless a tool holds the lock or the disk is full.
+    if (looked && !tool_ && !full_) RC_ASSERT(resting_.empty() && !Unseen());
     app().State<LogStoreRaces>() = {};
     race_.reset();
+  }
+  bool Unseen() const { return pending_ && pending_->unseen > 0; }
+  // Writes `bytes` of the pending record's rest the way its first piece went (see SecondPiece);
+  // whether they went to log.txt itself rather than to a file the store replaced.
+  bool WriteOfTheRest(const std::string& bytes) {
+    if (pending_->through_kept && replaced_since_open_ >= static_cast<int>(kReplacedFilesWatched))
+      pending_->through_kept = false;
+    const bool direct = !pending_->through_kept || writer_->WritesToLogTxt();
+    const bool written = pending_->through_kept ? writer_->Write(bytes) : OtherWrites(bytes);
+    RC_ASSERT(written);
+    return direct;
   }
   std::optional<std::uint64_t> Inode() const {
     const auto id = io::IdentifyFile(Log());
@@ -545,6 +570,7 @@ KS_STEP(EndFromOutside, s.End(true, a % 4 == 0))
 KS_STEP(OtherAppendsWhole, s.Whole())
 KS_STEP(OtherWritesFirstPiece, s.FirstPiece(a, b % 2 == 0))
 KS_STEP(OtherWritesSecondPiece, s.SecondPiece())
+KS_STEP(OtherWritesPartOfTheRest, s.PartOfTheRest(a))
 KS_STEP(OtherWritesThroughKeptOpenFile, s.KeptOpen(b % 4 == 0))
 KS_STEP(OtherFinishesARecordAndBeginsTheNext, s.NextRecordInPieces(a))
 KS_STEP(OtherRacesTheNextStep, s.Race(static_cast<LogStoreMoment>(a % 5), b % 2 == 0, b, b % 4 < 2))
@@ -564,6 +590,8 @@ void CheckSequences() {
   rc::detail::TestMetadata metadata;
   metadata.id = "LogSequences/EveryRecordOnceAndWhole";
   metadata.description = "log store sequences";
+  // A step listed twice is drawn twice as often: a contact, and part of a rest, which tells only
+  // when a file was replaced between the first piece and it.
   const auto result = rc::detail::checkProperty(rc::detail::toProperty([] {
                                                   Station station;
                                                   rc::state::check(
@@ -572,7 +600,9 @@ void CheckSequences() {
                                                           Contact, Contact, EditContact, DeleteContact, BandChange,
                                                           ModeChange, FullDisk, TimePasses, FileExit, EndFromOutside,
                                                           OtherAppendsWhole, OtherWritesFirstPiece,
-                                                          OtherWritesSecondPiece, OtherFinishesARecordAndBeginsTheNext,
+                                                          OtherWritesSecondPiece, OtherWritesPartOfTheRest,
+                                                          OtherWritesPartOfTheRest,
+                                                          OtherFinishesARecordAndBeginsTheNext,
                                                           OtherWritesThroughKeptOpenFile,
                                                           OtherRacesTheNextStep, OtherChangesTheFile,
                                                           ToolTakesTheLock, ToolLetsGoOfTheLock>());
