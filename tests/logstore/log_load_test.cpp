@@ -154,6 +154,9 @@ std::string WithoutValues(int missing) {
   return line + "\r\n";
 }
 
+// `line` (ended by CR LF) ended by a lone CR instead.
+std::string EndedByCr(const std::string& line) { return line.substr(0, line.size() - 1); }
+
 // `text` as an editor saves it in UTF-16: little or big end first, with or without its mark.
 std::string Utf16(const std::string& text, bool little_end, bool mark) {
   std::string bytes = mark ? (little_end ? "\xFF\xFE" : "\xFE\xFF") : "";
@@ -225,6 +228,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadLog{"a line cut by a power failure", GoodLine() + Cut(30) + "\r\n" + GoodLine(),
                "Line 2: the line holds 7 values; a record is one line of 20."},
         BadLog{"a line cut inside its last text", GoodLine() + Cut(GoodLine().size() - 4) + "\r\n" + GoodLine(),
+               "Line 2: the line ends inside a text, before its closing quote."},
+        // A lone CR ends a line as CR LF does: a bad last line ended by one is no line under
+        // way, whatever it lacks.
+        BadLog{"a last line of nineteen values ended by a lone CR", GoodLine() + EndedByCr(WithoutValues(1)),
+               "Line 2: the line holds 19 values; a record is one line of 20."},
+        BadLog{"a last line cut inside its last text ended by a lone CR",
+               GoodLine() + EndedByCr(Cut(GoodLine().size() - 4) + "\r\n"),
                "Line 2: the line ends inside a text, before its closing quote."},
         BadLog{"a line that ends in a comma and a blank",
                GoodLine() + GoodLine().substr(0, GoodLine().size() - 2) + ", \r\n",
