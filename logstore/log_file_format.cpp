@@ -196,7 +196,6 @@ LogParseResult ParseLogText(std::string_view bytes, std::vector<LogRecord>& reco
 }
 
 bool ReadsAsOneRecord(std::string_view line) {
-  if (line.find_first_of("\r\n") != std::string_view::npos) return false;
   std::vector<LogRecord> records(1);
   const LogParseResult read = ParseLogText(line, records);
   return read.ok && read.count == 1;

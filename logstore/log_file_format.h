@@ -34,8 +34,11 @@ struct LogParseResult {
 // a line cut short.
 LogParseResult ParseLogText(std::string_view bytes, std::vector<LogRecord>& records);
 
-// Whether `line` (without its line end) reads as one record, as a line of log.txt would: how
-// the store tells the rest of a line from the start of another.
+// Whether `line` reads as one record, as a line of log.txt would: how the store tells the rest
+// of a line from the start of another. `line` holds no line end (LF or CR) at all, its own
+// included: the store cuts every line it asks about at the first one, as it splits log.txt into
+// lines everywhere else. (A lone CR inside a text would read as a byte of that text here, where
+// the store takes it for the end of the line.)
 bool ReadsAsOneRecord(std::string_view line);
 
 // Records 1 to `count` as the bytes of log.txt.
