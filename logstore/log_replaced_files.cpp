@@ -58,10 +58,11 @@ enum class Standing {
   kFinished,  // what follows it finishes it as a record: its rest came by log.txt's name
 };
 
-// Whether `bytes` hold the start `line` at `at` as the start of a line.
+// Whether `bytes` still hold the start `line` at `at`. A place is always set at a line's start
+// (after a line end, or at the file's start), and the bytes before it are the ones the store
+// noted: a program that changes them in place is told when the store next looks.
 bool StartsLineAt(std::string_view bytes, std::uint64_t at, std::string_view line) {
-  return at + line.size() <= bytes.size() && bytes.substr(at, line.size()) == line &&
-         (at == 0 || EndsLine(bytes.substr(0, at)));
+  return at + line.size() <= bytes.size() && bytes.substr(at, line.size()) == line;
 }
 
 // What stands after a line's start `line` at `at` of `bytes`, which hold it there.

@@ -35,11 +35,12 @@ bool FindLog(forms::Application& app, const LinePlace& place, std::string_view s
   // what the store noted (HoldsTheLog): nothing before that start has changed since.
   log.bytes = LogBytesNow(app, log.found);
   if (EndsWithMark(log.bytes) || log.bytes.size() <= place.at + start.size()) return false;
-  // None of the log's records stands after the line's start: the store puts none after another
-  // program's unfinished line, which is what the start was until now.
+  // All that stands from the line's start on is other programs' bytes, the last of those the
+  // store noted: the store puts none of its records after another program's unfinished line,
+  // which is what the start was until now, nor after a start that awaits its rest (the look
+  // counts all from there on as another program's line under way).
   log.others = app.State<LogFileLeft>().added + std::string(AddedBytes(app, log.found));
-  const std::size_t theirs = log.bytes.size() - place.at;
-  return log.others.size() >= theirs && log.others.compare(log.others.size() - theirs, theirs, log.bytes, place.at, theirs) == 0;
+  return log.others.size() >= log.bytes.size() - place.at;
 }
 
 }  // namespace
