@@ -68,12 +68,13 @@ void RecordNewFile(forms::Application& app, const LogRewrite& rewrite, const std
 
 }  // namespace
 
-std::optional<std::uint64_t> LastLineStartNow(const LogRewrite& rewrite, std::uint64_t at) {
-  const std::size_t seen_tail = UnfinishedLineStart(rewrite.seen);
-  const std::size_t tail = UnfinishedLineStart(rewrite.text);
-  const std::string_view ended_old = std::string_view(rewrite.seen).substr(seen_tail);
-  if (at != seen_tail || ended_old.empty() || std::string_view(rewrite.text).substr(tail) != ended_old) return std::nullopt;
-  return tail;
+std::optional<std::uint64_t> OthersLineStartNow(const LogRewrite& rewrite, std::uint64_t at) {
+  if (at >= rewrite.seen.size()) return std::nullopt;
+  const std::string_view from_start = std::string_view(rewrite.seen).substr(at);
+  if (from_start.size() > rewrite.added.size() || !rewrite.text.ends_with(from_start)) return std::nullopt;
+  const std::size_t now = rewrite.text.size() - from_start.size();
+  if (!EndsLine(std::string_view(rewrite.text).substr(0, now))) return std::nullopt;  // no line's start there
+  return now;
 }
 
 LogReplacement ReplaceLogFile(forms::Application& app, LogFileLock& lock, LogRewrite& rewrite) {

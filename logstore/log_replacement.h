@@ -42,9 +42,12 @@ struct LogRewrite {
   std::function<std::optional<std::uint64_t>(const LogRewrite&, std::uint64_t)> line_start_now;
 };
 
-// Only the unfinished line that ended the file replaced stands in the new file, ending it too,
-// when the new file ends with the same start: the whole log written anew.
-std::optional<std::uint64_t> LastLineStartNow(const LogRewrite& rewrite, std::uint64_t at);
+// The whole log written anew puts other programs' bytes last, in the order they came: a line's
+// start that stood among them stands as far from the end of the new file as it stood from the
+// end of the file replaced, when the new file ends with the same bytes from there on, all of
+// them other programs'. (The lines of a file replaced that log.txt could not take yet go in
+// before another program's unfinished last line: a start before that line then finds no place.)
+std::optional<std::uint64_t> OthersLineStartNow(const LogRewrite& rewrite, std::uint64_t at);
 
 struct LogReplacement {
   io::FileResult result;

@@ -79,7 +79,7 @@ io::FileResult WriteWhole(forms::Application& app, LogFileLock& lock, const LogF
   OthersBytes others = GatherOthersBytes(app, found, taken);
   // What log.txt held when it was looked at, all of which the new file takes.
   LogRewrite rewrite{lock.fd(), found.identity, found.change == LogFileChange::kNone ? left.bytes : found.bytes,
-                     FormatLogText(store.Records, store.QSOCount) + others.all, others.all, LastLineStartNow};
+                     FormatLogText(store.Records, store.QSOCount) + others.all, others.all, OthersLineStartNow};
   const LogReplacement replaced = ReplaceLogFile(app, lock, rewrite);
   if (!replaced.result) return replaced.result;
   others.fresh += replaced.more;

@@ -160,6 +160,42 @@ TEST_F(LogLateRest, TheRestFindsItsStartThroughMoreThanOneFileReplaced) {
   ExpectOnceEachAndReloads(OursAnd({other_, Next(1)}));
 }
 
+// A line's start that waits for its rest while other lines stand after it, abandoned (an edit
+// held behind it is written once the line has not grown for a while): the whole log written
+// then puts the records before the start, and the start keeps its place among the other
+// programs' lines, so that a rest that comes later still goes right after it.
+TEST_F(LogLateRest, AnAbandonedStartWithLinesAfterItStillTakesItsRest) {
+  const struct {
+    const char* what;
+    std::string after;   // the lines by name after the start
+    std::string finish;  // ... and the rest of the last, once the rest has come
+    std::vector<LogRecord> records;
+  } afters[] = {
+      {"the next record begun", NextLine(1).substr(0, 9), NextLine(1).substr(9), {Next(1)}},
+      {"the next record whole", NextLine(1), "", {Next(1)}},
+      {"one record whole and the next begun", NextLine(1) + NextLine(2).substr(0, 30), NextLine(2).substr(30),
+       {Next(1), Next(2)}},
+  };
+  for (const auto& after : afters) {
+    SCOPED_TRACE(after.what);
+    ASSERT_NO_FATAL_FAILURE(LoadThreeAndLogOne());
+    const OtherWriter writer(LogPath(), true);
+    ASSERT_TRUE(WholeWritesOverALine()[0].write(*this, [&] { ASSERT_TRUE(writer.Write(First())); }));
+    AppendBytes(LogPath(), after.after);
+    store().Records[1].LogCounty = "Berks";
+    EXPECT_FALSE(RewriteLogFile(app()));  // held behind the line ...
+    Advance(kOthersLineAbandonMs + 2 * kLogWatchBehindLineMs);  // ... and written when it is abandoned
+    ASSERT_FALSE(store().FileBehind);
+    const std::vector<LogRecord> ours = InMemory();
+    ASSERT_TRUE(writer.Write(Rest()));
+    Advance(kLogWatchMs);
+    EXPECT_NE(ReadLog().find(record_ + after.after), std::string::npos) << ReadLog();
+    AppendBytes(LogPath(), after.finish);
+    Advance(kLogWatchMs);
+    ExpectOnceEachAndReloads(Plus(ours, Plus({other_}, after.records)));
+  }
+}
+
 // Two programs behind on files the store replaced, in the same look: one (the oldest file)
 // has a whole line and the start of another carried to the end of log.txt, after the line
 // the other program began there; that other program's rest then goes in before them, and the
