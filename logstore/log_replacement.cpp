@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <utility>
+
 #include "logstore/log_file_changes.h"
 #include "logstore/log_file_lock.h"
 #include "logstore/log_replaced_files.h"
@@ -47,13 +49,12 @@ void LookAgainAtReplaced(forms::Application& app, int fd, const std::optional<io
   WatchReplacedFile(app, fd, seen.size(), open_line);
 }
 
-// Records the new file, `now`, in place of the one looked at: what it holds, where the starts of
-// other programs' lines stand in it, and the file replaced.
-void RecordNewFile(forms::Application& app, const LogRewrite& rewrite, const std::optional<io::FileIdentity>& now) {
+// Records the new file, `now`, in place of the one looked at: where the starts of other
+// programs' lines stand in it, the file replaced, and what the new file holds (its text moved
+// out of `rewrite`, which it was built in).
+void RecordNewFile(forms::Application& app, LogRewrite& rewrite, const std::optional<io::FileIdentity>& now) {
   LogFileLeft& left = app.State<LogFileLeft>();
   left.identity = now;
-  left.bytes = rewrite.text;
-  left.added = rewrite.added;
   // Another program's unfinished line that the new file ends with is what that program goes on
   // writing to the file replaced.
   std::optional<OpenLine> open_line;
@@ -64,6 +65,8 @@ void RecordNewFile(forms::Application& app, const LogRewrite& rewrite, const std
                     [&](std::uint64_t at) { return rewrite.line_start_now(rewrite, at); });
   }
   LookAgainAtReplaced(app, rewrite.old_fd, rewrite.looked_at, rewrite.seen, open_line);
+  left.bytes = std::move(rewrite.text);
+  left.added = rewrite.added;
 }
 
 }  // namespace

@@ -54,8 +54,8 @@ struct LogReplacement {
   std::string more;  // what was added to the old file after `seen`, now in the new file too
 };
 
-// Puts `rewrite.text` in place of log.txt. On success `text`, `seen` and `added` end with what
-// was added meanwhile, and the new file is recorded (see above).
+// Puts `rewrite.text` in place of log.txt. On success the new file is recorded (see above), its
+// text moved into LogFileLeft::bytes, and `seen` and `added` end with what was added meanwhile.
 LogReplacement ReplaceLogFile(forms::Application& app, LogFileLock& lock, LogRewrite& rewrite);
 
 }  // namespace ks
