@@ -9,9 +9,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 
-bash scripts/install-deps.sh
-cmake -S . -B build/run -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build/run -j "$(nproc)" --target keystone
+# The program needs a desktop session: without one, say so before building for minutes.
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  echo "run.sh: no display (neither DISPLAY nor WAYLAND_DISPLAY is set): start Keystone from a desktop session." >&2
+  exit 1
+fi
+. scripts/build-targets.sh
+build_program
 
 work=${KEYSTONE_HOME:-$HOME/Keystone}
 mkdir -p "$work"
@@ -24,9 +28,5 @@ for supplied in data/*; do
 done
 echo "Keystone's working folder: $work"
 
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
-  echo "No display: start Keystone from a desktop session." >&2
-  exit 1
-fi
 cd "$work"
 exec "$root/build/run/app/keystone"
