@@ -4,42 +4,11 @@
 # ImageMagick's import takes the pictures. A developer's tool, not part of the build or tests:
 # it installs xvfb, openbox, xdotool and imagemagick with apt-get when they are missing.
 #
-#   bash scripts/screenshots.sh [path/to/keystone]     (default: build/dev/app/keystone)
+#   bash scripts/screenshots.sh [path/to/keystone]     (default: the build of run.sh, built first)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
-exe=$(realpath "${1:-build/dev/app/keystone}")
-[ -x "$exe" ] || { echo "No program at $exe: build the keystone target first." >&2; exit 1; }
-
-missing=()
-for p in xvfb openbox xdotool imagemagick; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO=sudo
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q "${missing[@]}" >/dev/null
-fi
-
-scratch=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-
-# Waits up to 20 s for a window whose title holds $1; prints its id.
-wait_window() {
-  for _ in $(seq 1 200); do
-    if id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) && [ -n "$id" ]; then
-      echo "$id"
-      return 0
-    fi
-    sleep 0.1
-  done
-  echo "No window \"$1\" appeared." >&2
-  return 1
-}
+. scripts/screenshot-kit.sh "$@"
 
 # The station's settings file: the supplied one with a station's details filled in, inside
 # the state ($1 = 0) or outside it ($1 = 1), a rover ($2 = 1) or not ($2 = 0).
@@ -53,7 +22,7 @@ write_settings() {
 # for a station inside ($3 = 0) or outside ($3 = 1) the state. Pictures are named by $4; $5
 # names what more to show, and "rover" as $6 makes the station a rover.
 run() {
-  local width=$1 height=$2 out_of_state=$3 name=$4 display
+  local width=$1 height=$2 out_of_state=$3 name=$4
   local rover=0
   [ "${6:-}" = rover ] && rover=1
   local home="$scratch/home-$name" work="$scratch/work-$name"
@@ -63,18 +32,9 @@ run() {
   if [ "${5:-}" = reports ]; then
     python3 "$root/tools/make_contest_log.py" 300 >"$work/log.txt"
   fi
-  # The server takes a display number that no other server holds and tells it.
-  Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp 3>"$scratch/display-$name" >/dev/null 2>&1 &
+  start_display "$width" "$height"
+  (cd "$work" && HOME=$home TZ=EST5 QT_QPA_PLATFORM=xcb "$exe" >/dev/null 2>&1) &
   pids+=($!)
-  for _ in $(seq 1 50); do [ -s "$scratch/display-$name" ] && break; sleep 0.1; done
-  display=:$(cat "$scratch/display-$name")
-  sleep 1
-  DISPLAY=$display openbox >/dev/null 2>&1 &
-  pids+=($!)
-  sleep 1
-  (cd "$work" && DISPLAY=$display HOME=$home TZ=EST5 QT_QPA_PLATFORM=xcb "$exe" >/dev/null 2>&1) &
-  pids+=($!)
-  export DISPLAY=$display
   local setup
   setup=$(wait_window "Setup Information")
   sleep 1

@@ -3,34 +3,14 @@
 # window and the spectrum map, from the real program on a virtual X display (Xvfb, openbox),
 # driven with xdotool. Spots come from a small fake Telnet cluster on 127.0.0.1 that this
 # script runs; PackSpot.txt names it, so opening the spotting window (Ctrl+D) connects.
-# A developer's tool, not part of the build or tests.
+# A developer's tool, not part of the build or tests: it installs xvfb, openbox, xdotool and
+# imagemagick with apt-get when they are missing.
 #
-#   bash scripts/spot_screenshots.sh [path/to/keystone]     (default: build/dev/app/keystone)
+#   bash scripts/spot_screenshots.sh [path/to/keystone]     (default: the build of run.sh, built first)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
-exe=$(realpath "${1:-build/dev/app/keystone}")
-[ -x "$exe" ] || { echo "No program at $exe: build the keystone target first." >&2; exit 1; }
-
-scratch=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-
-wait_window() {
-  for _ in $(seq 1 200); do
-    if id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) && [ -n "$id" ]; then
-      echo "$id"
-      return 0
-    fi
-    sleep 0.1
-  done
-  echo "No window \"$1\" appeared." >&2
-  return 1
-}
+. scripts/screenshot-kit.sh "$@"
 
 port=$((20000 + RANDOM % 20000))
 # The fake cluster: a greeting, then spots on 20 m and other bands, a few minutes apart in
@@ -53,7 +33,6 @@ for spotter, khz, call in spots:
 time.sleep(60)
 PY
 
-display=:$((80 + RANDOM % 9))
 home="$scratch/home" work="$scratch/work"
 mkdir -p "$home" "$work"
 cp "$root"/data/* "$work"/
@@ -63,15 +42,9 @@ printf '%s\r\n' '""' '""' '""' '""' 0 '""' '"Telnet"' 0 0 0 '#FALSE#' '""' "\"$p
 
 python3 "$scratch/cluster.py" &
 pids+=($!)
-Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+start_display 1920 1080
+(cd "$work" && HOME=$home TZ=EST5 QT_QPA_PLATFORM=xcb "$exe" >/dev/null 2>&1) &
 pids+=($!)
-sleep 1
-DISPLAY=$display openbox >/dev/null 2>&1 &
-pids+=($!)
-sleep 1
-(cd "$work" && DISPLAY=$display HOME=$home TZ=EST5 QT_QPA_PLATFORM=xcb "$exe" >/dev/null 2>&1) &
-pids+=($!)
-export DISPLAY=$display
 setup=$(wait_window "Setup Information")
 sleep 1
 xdotool windowactivate --sync "$setup" key Return
