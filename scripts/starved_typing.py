@@ -5,7 +5,7 @@
 # (the tests type through the Qt view on virtual time); it needs Xvfb, openbox and xdotool
 # (apt-get install xvfb openbox xdotool x11-utils imagemagick).
 #
-#   python3 scripts/starved_typing.py [--exe build/rel/app/keystone] [--runs 3]
+#   python3 scripts/starved_typing.py [--exe build/run/app/keystone] [--runs 3]
 #       [--window out|in] [--stops] [--load N] [--delay MS] [--pause S] [--screenshot FILE]
 #
 # --window out: the out-of-state window; each run types 20 lines of the Mode menu by its
@@ -152,7 +152,7 @@ def wait_idle(log, quiet=4.0):
 
 def main():
     p = argparse.ArgumentParser()
-    p.add_argument("--exe", default=str(ROOT / "build/rel/app/keystone"))
+    p.add_argument("--exe", default=str(ROOT / "build/run/app/keystone"))
     p.add_argument("--runs", type=int, default=3)
     p.add_argument("--window", choices=["out", "in"], default="out")
     p.add_argument("--stops", action="store_true")
