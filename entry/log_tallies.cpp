@@ -3,6 +3,7 @@
 #include "entry/entry_state.h"
 #include "logstore/log_file_changes.h"
 #include "logstore/log_file_lock.h"
+#include "logstore/log_store_hold.h"
 #include "logstore/log_replaced_files.h"
 #include "logstore/log_store.h"
 #include "platform/forms/application.h"
@@ -35,8 +36,7 @@ void RecountTallies(forms::Application& app) {
 bool ReloadLogKeepingMemory(forms::Application& app) {
   // No other program that takes the lock writes between the look and the load; while one
   // holds it, the load reads without it and what needs writing is held (log_held_writes.h).
-  LogFileLock lock(app);
-  CarryOverOnHold(app, lock);
+  LogStoreHold hold(app);
   // The write that failed has told the operator, and its notice stands; writing again here
   // would tell it a second time, in a window that takes the keys typed after the first.
   bool loaded = !app.State<LogStore>().FileBehind;

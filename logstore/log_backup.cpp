@@ -1,13 +1,19 @@
-// Backup copies of log.txt in the data folder's BACKUP folder, and starting a new log.
+// Backup copies of log.txt in the data folder's BACKUP folder, starting a new log and restoring an
+// archived one.
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "logstore/log_copies.h"
 #include "logstore/log_file_changes.h"
 #include "logstore/log_file_format.h"
 #include "logstore/log_file_lock.h"
+#include "logstore/log_held_writes.h"
+#include "logstore/log_store_hold.h"
 #include "logstore/log_replaced_files.h"
 #include "logstore/log_store.h"
+#include "logstore/log_whole_write.h"
 #include "logstore/log_write_errors.h"
 #include "platform/forms/application.h"
 #include "platform/io/clock.h"
@@ -29,6 +35,8 @@ constexpr const char* kNewLogPrompt =
     "\r\n\r\nTo verify that you want to start a new log file, please type: YES";
 constexpr const char* kLockedByAnother =
     "Another program holds the lock of the file (flock); start the new log once it is done.";
+constexpr const char* kLockedWhileRestoring =
+    "Another program holds the lock of log.txt (flock); restore the log once it is done.";
 // More copies in one minute than this would mean something is badly wrong; stop looking.
 constexpr int kMaxCopiesPerMinute = 1000;
 
@@ -55,25 +63,38 @@ LogCopy WriteBackupCopy(forms::Application& app, const std::string& bytes) {
   return WriteLogCopy(app, folder.path, "", bytes);
 }
 
-// Copies a log that holds anything to the backup folder; false (after telling the operator)
-// when it exists but cannot be read or copied.
-bool SaveBeforeErasing(forms::Application& app, const fs::path& log) {
+// The log that File > New Log puts aside, as the copy in BACKUP keeps it, and what another
+// program is still writing at the end of log.txt, which the new log takes so that the record
+// stands whole there, its rest put after it as it comes (WriteLogInPlace).
+struct OldLog {
+  std::string copy;
+  std::string under_way;
+};
+
+// What another program is still writing at the end of log.txt as `found` found it: none when
+// log.txt no longer holds the log.
+std::string OthersBytesUnderWayAtEnd(forms::Application& app, const LogFileFinding& found) {
+  if (!HoldsTheLog(found)) return {};
+  const std::string_view now = LogBytesNow(app, found);
+  return std::string(now.substr(now.size() - OthersBytesUnderWay(app, found.identity, now, false)));
+}
+
+OldLog PutAsideOldLog(forms::Application& app, const LogFileFinding& found) {
   const LogStore& store = app.State<LogStore>();
-  std::string bytes;
-  if (store.FileBehind || !LogFileHoldsTheLog(app)) {
-    // log.txt lacks what memory holds, or is no longer the log's file: the copy is of the log
-    // in memory, and of the lines other programs added to log.txt.
-    bytes = FormatLogText(store.Records, store.QSOCount) + app.State<LogFileLeft>().added;
-  } else if (std::error_code ec; !fs::exists(log, ec)) {
-    return true;
-  } else if (auto read = io::ReadFile(log, bytes, kLogFileMaxBytes); !read) {
-    ReportLogWriteFailure(app, LogWriteKind::Backup, log, read.error);
-    return false;
-  }
-  if (bytes.empty()) return true;
-  const LogCopy copy = WriteBackupCopy(app, bytes);
-  if (!copy.result) ReportLogWriteFailure(app, LogWriteKind::Backup, copy.path, copy.result.error);
-  return copy.result.ok();
+  OldLog old;
+  old.under_way = OthersBytesUnderWayAtEnd(app, found);
+  // When log.txt lacks what memory holds, or is no longer the log's file, the copy is of the log
+  // in memory and of the lines other programs added to log.txt.
+  std::string log = store.FileBehind || !LogFileHoldsTheLog(app, found)
+                        ? FormatLogText(store.Records, store.QSOCount) + app.State<LogFileLeft>().added +
+                              std::string(AddedBytes(app, found))
+                        : std::string(LogBytesNow(app, found));
+  if (log.ends_with(old.under_way)) log.resize(log.size() - old.under_way.size());
+  // Whole lines written to the files the store replaced that log.txt could not take yet belong
+  // to the old log too.
+  std::vector<WaitingLinesTaken> taken;
+  old.copy = std::move(log) + WaitingLinesOfReplaced(app, taken);
+  return old;
 }
 
 }  // namespace
@@ -104,8 +125,7 @@ void BackupLogFile(forms::Application& app) {
   // before the end (SecureLogBeforeEnd).
   if (store.FileBehind) return;
   std::string bytes;
-  LogFileLock lock(app);  // read whether or not another program holds it: the copy waits for no one
-  CarryOverOnHold(app, lock);
+  LogStoreHold hold(app);  // read whether or not another program holds it: the copy waits for no one
   if (!io::ReadFile(WorkingFile(app, kLogFileName), bytes, kLogFileMaxBytes)) return;
   WriteBackupCopy(app, bytes);
 }
@@ -113,25 +133,48 @@ void BackupLogFile(forms::Application& app) {
 void StartNewLog(forms::Application& app) {
   if (vb::UCase(app.InputBox(kNewLogPrompt, kNewLogTitle, "")) != "YES") return;
   const fs::path log = WorkingFile(app, kLogFileName);
-  LogFileLock lock(app);
-  CarryOverOnHold(app, lock);
-  if (lock.Busy()) {
+  LogStoreHold hold(app);
+  if (hold.Busy()) {
     ReportLogWriteFailure(app, LogWriteKind::Empty, log, kLockedByAnother);
     return;
   }
-  if (!SaveBeforeErasing(app, log)) return;
-  if (auto emptied = io::WriteFileAtomic(log, ""); !emptied) {
+  const LogFileFinding found = LookAtLogFile(app);
+  const OldLog old = PutAsideOldLog(app, found);
+  if (!old.copy.empty()) {
+    if (const LogCopy copy = WriteBackupCopy(app, old.copy); !copy.result) {
+      ReportLogWriteFailure(app, LogWriteKind::Backup, copy.path, copy.result.error);
+      return;
+    }
+  }
+  LogFileCheck check;
+  if (auto emptied = WriteLogInPlace(app, hold.lock(), found, "", old.under_way, check); !emptied) {
     ReportLogWriteFailure(app, LogWriteKind::Empty, log, emptied.error);
     return;
   }
+  // The notice of a change another program made to log.txt goes with the old log, unless this
+  // new log found the file changed and kept it.
+  app.State<Notices>().Set(kLogChangedNoticeSource, "");
+  if (!check.kept.empty()) TellChangedLogFileReplaced(app, check);
   LogStore& store = app.State<LogStore>();
   store.QSOCount = 0;
   store.FileBehind = false;
-  app.State<Notices>().Set(kLogChangedNoticeSource, "");
   app.State<RunState>().TimeOnCurrent = 0;
   app.State<StationSettings>().TimeOnTotal = 0;
   WritePrefFile(app);
   LoadLogFile(app);
+}
+
+io::FileResult RestoreLogFile(forms::Application& app, std::string bytes) {
+  LogStoreHold hold(app);
+  if (hold.Busy()) return io::FileResult::Failure(kLockedWhileRestoring);
+  const LogFileFinding found = LookAtLogFile(app);
+  LogFileCheck check;
+  const io::FileResult restored =
+      WriteLogInPlace(app, hold.lock(), found, std::move(bytes), OthersBytesUnderWayAtEnd(app, found), check);
+  if (!restored) return restored;
+  TellChangedLogFileReplaced(app, check);
+  app.State<LogStore>().FileBehind = false;
+  return restored;
 }
 
 }  // namespace ks

@@ -86,8 +86,9 @@ LogFileFinding ExamineLogFile(forms::Application& app) {
   return found;
 }
 
-bool LogFileHoldsTheLog(forms::Application& app) {
-  const LogFileFinding found = ExamineLogFile(app);
+bool LogFileHoldsTheLog(forms::Application& app) { return LogFileHoldsTheLog(app, ExamineLogFile(app)); }
+
+bool LogFileHoldsTheLog(forms::Application& app, const LogFileFinding& found) {
   return HoldsTheLog(found) && !(found.change == LogFileChange::kGrew && EndsWithMark(app.State<LogFileLeft>().bytes));
 }
 

@@ -72,6 +72,8 @@ inline bool HoldsTheLog(const LogFileFinding& found) {
 // were added after an old DOS editor's end-of-file mark, which would then stand inside the
 // log (a write of the whole log puts them after the log's records without it).
 bool LogFileHoldsTheLog(forms::Application& app);
+// The same for log.txt as `found` found it.
+bool LogFileHoldsTheLog(forms::Application& app, const LogFileFinding& found);
 
 // The bytes another program added after the log in a file that grew, without an old DOS
 // editor's end-of-file mark after them (a line put after that mark would be inside the log).

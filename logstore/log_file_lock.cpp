@@ -46,7 +46,7 @@ bool LogFileLock::Busy() const { return app_.State<LogLockState>().busy; }
 
 int LogFileLock::fd() const { return app_.State<LogLockState>().held.fd(); }
 
-int LogFileLock::Replaced(int fd) {
+int LogFileLock::MoveToNewFile(int fd) {
   LogLockState& state = app_.State<LogLockState>();
   const int old = state.held.ReleaseKeepingOpen();
   state.held = io::FileLock::Adopt(fd);

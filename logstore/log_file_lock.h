@@ -33,11 +33,11 @@ inline constexpr std::chrono::milliseconds kLogLockWaitAtEnd{5000};
 
 // While one lives, log.txt is locked (when it exists and the lock could be had); the store's
 // reads and writes of log.txt all happen inside one. Nested holds share the outermost's lock.
-// Taking it takes the lock and nothing else: each of the store's steps then carries over what
-// was written to the files it replaced (CarryOverOnHold, log_replaced_files.h).
+// Taking it takes the lock and nothing else; it is taken only through the store's hold
+// (LogStoreHold, log_store_hold.h), which then carries over what was written to the files the
+// store replaced.
 class LogFileLock {
  public:
-  explicit LogFileLock(forms::Application& app, LockWait wait = LockWait::kNever);
   ~LogFileLock();
   LogFileLock(const LogFileLock&) = delete;
   LogFileLock& operator=(const LogFileLock&) = delete;
@@ -49,11 +49,14 @@ class LogFileLock {
   bool Busy() const;
   // The locked descriptor of the file that was log.txt when the lock was taken (-1: none).
   int fd() const;
-  // The store put the new file open at `fd`, locked already, in place of log.txt: the lock
-  // moves to it. Returns the descriptor of the file replaced (-1: none), now the caller's.
-  int Replaced(int fd);
+  // The store put the new file open at `fd`, locked already, in place of log.txt: moves the
+  // lock to it. Returns the descriptor of the file replaced (-1: none), now the caller's.
+  int MoveToNewFile(int fd);
 
  private:
+  friend class LogStoreHold;
+  explicit LogFileLock(forms::Application& app, LockWait wait = LockWait::kNever);
+
   forms::Application& app_;
   bool outermost_;
 };

@@ -28,7 +28,7 @@ std::int64_t Now(forms::Application& app) { return app.Clock().TickMs(); }
 bool Held(const LogStore& store) { return store.FileBehind && store.Held != LogHold::kNone; }
 
 bool NeedsWatch(forms::Application& app) {
-  return Held(app.State<LogStore>()) || (OthersLineOpen(app) && !OthersLineAbandoned(app)) || ReplacedFilesWait(app);
+  return Held(app.State<LogStore>()) || (OthersLineOpen(app) && !OthersLineAbandoned(app)) || ReplacedFilesNeedLooks(app);
 }
 
 int WatchInterval(forms::Application& app) {

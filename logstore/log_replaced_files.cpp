@@ -197,18 +197,23 @@ void FollowOpenLines(forms::Application& app, const io::FileIdentity& before, co
 void CarryOverFromReplaced(forms::Application& app, LogFileLock& lock) {
   std::vector<ReplacedLogFile>& files = app.State<ReplacedLogFiles>().files;
   // A splice puts a new file in log.txt's place and watches the old one: the files are gone
-  // through again. Each splice takes a line from a file, so the passes end.
+  // through again. So are they when one file gave log.txt something: the line it finished may
+  // let the lines of a file gone through before it in. Each pass again took bytes from a file,
+  // so the passes end.
   for (bool again = true; again;) {
     again = false;
-    for (std::size_t i = 0; i < files.size() && !again; ++i) again = CarryOver(app, lock, files[i]) == Carried::kSpliced;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+      const std::uint64_t taken = files[i].taken;
+      if (CarryOver(app, lock, files[i]) == Carried::kSpliced) {
+        again = true;
+        break;  // the splice may have let this file go
+      }
+      if (files[i].taken != taken) again = true;
+    }
   }
 }
 
-void CarryOverOnHold(forms::Application& app, LogFileLock& lock) {
-  if (lock.Outermost() && !lock.Busy()) CarryOverFromReplaced(app, lock);
-}
-
-bool ReplacedFilesWait(forms::Application& app) {
+bool ReplacedFilesNeedLooks(forms::Application& app) {
   for (const ReplacedLogFile& file : app.State<ReplacedLogFiles>().files) {
     struct stat st {};
     if (!file.open_line.empty() || (::fstat(file.fd, &st) == 0 && static_cast<std::uint64_t>(st.st_size) > file.taken))

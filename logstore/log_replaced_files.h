@@ -71,17 +71,14 @@ void FollowOpenLines(forms::Application& app, const io::FileIdentity& before, co
 
 // Puts in log.txt what was written to the files replaced since each was replaced or last
 // carried over from, as far as log.txt can take it now (see above). Called inside the store's
-// hold of log.txt (`lock`), when no other program holds its lock or at the end.
+// hold of log.txt (`lock`), when no other program holds its lock or at the end: each hold
+// calls it as it is taken (LogStoreHold, log_store_hold.h).
 void CarryOverFromReplaced(forms::Application& app, LogFileLock& lock);
-// The first step of each of the store's steps once it has its hold of log.txt: carries over
-// (CarryOverFromReplaced) when the hold is the outermost and no other program holds the lock,
-// so that the step finds log.txt with all that could be carried over to it.
-void CarryOverOnHold(forms::Application& app, LogFileLock& lock);
 
-// Whether the files replaced have something for log.txt: the rest of a line whose start stands
-// there may still come, or bytes wait that log.txt could not take yet. The store then looks at
-// them from time to time (log_held_writes.h).
-bool ReplacedFilesWait(forms::Application& app);
+// Whether the store must go on looking at the files replaced: the rest of a line whose start
+// stands in log.txt may still come to one, or bytes wait in one that log.txt could not take yet.
+// The watch then looks at them from time to time (log_held_writes.h).
+bool ReplacedFilesNeedLooks(forms::Application& app);
 
 // Where `bytes`, log.txt as the file `file` holds it, hold the start of another program's line
 // whose rest waits in a file replaced (or has not come yet) with another line begun right after

@@ -49,22 +49,26 @@ void LookAgainAtReplaced(forms::Application& app, int fd, const std::optional<io
   WatchReplacedFile(app, fd, seen.size(), open_line);
 }
 
+// Another program's unfinished line that the new file, `now`, ends with: what that program goes
+// on writing to the file replaced is its rest.
+std::optional<OpenLine> OpenLineOf(const std::string& text, const std::optional<io::FileIdentity>& now) {
+  const std::size_t tail = UnfinishedLineStart(text);
+  if (tail == text.size() || !now) return std::nullopt;
+  return OpenLine{text.substr(tail), LinePlace{*now, tail}};
+}
+
 // Records the new file, `now`, in place of the one looked at: where the starts of other
-// programs' lines stand in it, the file replaced, and what the new file holds (its text moved
-// out of `rewrite`, which it was built in).
+// programs' lines stand in it, and what it holds (its text moved out of `rewrite`, which it was
+// built in).
 void RecordNewFile(forms::Application& app, LogRewrite& rewrite, const std::optional<io::FileIdentity>& now) {
+  if (rewrite.looked_at) {
+    FollowOpenLines(app, *rewrite.looked_at, now, [&](std::uint64_t at) -> std::optional<std::uint64_t> {
+      if (!rewrite.line_start_now) return std::nullopt;
+      return rewrite.line_start_now(rewrite, at);
+    });
+  }
   LogFileLeft& left = app.State<LogFileLeft>();
   left.identity = now;
-  // Another program's unfinished line that the new file ends with is what that program goes on
-  // writing to the file replaced.
-  std::optional<OpenLine> open_line;
-  if (const std::size_t tail = UnfinishedLineStart(rewrite.text); tail < rewrite.text.size() && now)
-    open_line = OpenLine{rewrite.text.substr(tail), LinePlace{*now, tail}};
-  if (rewrite.looked_at) {
-    FollowOpenLines(app, *rewrite.looked_at, now,
-                    [&](std::uint64_t at) { return rewrite.line_start_now(rewrite, at); });
-  }
-  LookAgainAtReplaced(app, rewrite.old_fd, rewrite.looked_at, rewrite.seen, open_line);
   left.bytes = std::move(rewrite.text);
   left.added = rewrite.added;
 }
@@ -101,9 +105,11 @@ LogReplacement ReplaceLogFile(forms::Application& app, LogFileLock& lock, LogRew
   LogStoreRace(app, LogStoreMoment::kAfterRename);
   const std::optional<io::FileIdentity> now = io::IdentifyOpenFile(replacement.fd());
   // The lock moves to the new file; the caller's own descriptor of the old one is watched.
-  if (const int replaced = lock.Replaced(replacement.TakeFd()); replaced >= 0 && replaced != rewrite.old_fd)
+  if (const int replaced = lock.MoveToNewFile(replacement.TakeFd()); replaced >= 0 && replaced != rewrite.old_fd)
     ::close(replaced);
+  const std::optional<OpenLine> open_line = OpenLineOf(rewrite.text, now);
   RecordNewFile(app, rewrite, now);
+  LookAgainAtReplaced(app, rewrite.old_fd, rewrite.looked_at, rewrite.seen, open_line);
   return done;
 }
 

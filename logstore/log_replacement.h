@@ -55,7 +55,9 @@ struct LogReplacement {
 };
 
 // Puts `rewrite.text` in place of log.txt. On success the new file is recorded (see above), its
-// text moved into LogFileLeft::bytes, and `seen` and `added` end with what was added meanwhile.
+// text moved into LogFileLeft::bytes, `seen` and `added` end with what was added meanwhile, and
+// `old_fd` is the store's (watched, or closed). On failure nothing is recorded and log.txt stays
+// as it was: `old_fd` is still the caller's (the lock's, or one the caller opened and must close).
 LogReplacement ReplaceLogFile(forms::Application& app, LogFileLock& lock, LogRewrite& rewrite);
 
 }  // namespace ks

@@ -9,6 +9,7 @@
 #include "logstore/log_file_changes.h"
 #include "logstore/log_file_format.h"
 #include "logstore/log_file_lock.h"
+#include "logstore/log_store_hold.h"
 #include "logstore/log_held_writes.h"
 #include "logstore/log_replaced_files.h"
 #include "logstore/log_store.h"
@@ -112,9 +113,9 @@ struct Rescue {
   bool acted = false;  // the log had to be written
 };
 
-// Whether lines written to a file the store replaced wait for log.txt (it ends in an unfinished
-// line, after which they cannot go).
-bool ReplacedLinesWait(forms::Application& app) {
+// Whether whole lines written to a file the store replaced wait for log.txt to take them (it
+// ends in an unfinished line, after which they cannot go).
+bool WholeLinesWaitForLogTxt(forms::Application& app) {
   std::vector<WaitingLinesTaken> taken;
   return !WaitingLinesOfReplaced(app, taken).empty();
 }
@@ -122,18 +123,17 @@ bool ReplacedLinesWait(forms::Application& app) {
 Rescue RescueLog(forms::Application& app) {
   // The end may wait a little for another program that holds the lock, and then goes on
   // without it: ending with contacts out of log.txt would lose them.
-  LogFileLock lock(app, LockWait::kAtEnd);
-  CarryOverOnHold(app, lock);
+  LogStoreHold hold(app, LockWait::kAtEnd);
   const LogStore& store = app.State<LogStore>();
   const std::string log_name = WorkingFile(app, kLogFileName).string();
   // A line another program is still writing at the end of log.txt is let finish first, while
   // the files the store replaced are still watched for its rest; contacts held then go after
   // it, in the same file.
-  WaitForOthersLineAtEnd(app, lock);
+  WaitForOthersLineAtEnd(app, hold.lock());
   // A log.txt that another program moved, replaced, cut short or changed lacks the log too;
   // one that grew holds it, with the other program's lines after it.
   // Lines another program wrote to a file the store replaced go to log.txt before the end too.
-  if (const LogFileFinding found = ExamineLogFile(app); !store.FileBehind && HoldsTheLog(found) && !ReplacedLinesWait(app))
+  if (const LogFileFinding found = ExamineLogFile(app); !store.FileBehind && HoldsTheLog(found) && !WholeLinesWaitForLogTxt(app))
     return {Outcome::kOnDisk, {}, OnDiskLine(store, log_name, "is in", DescribeAddedLines(app, AddedBytes(app, found)))};
   const long unwritten = UnwrittenContacts(store);
   Refusal log{log_name, {}};

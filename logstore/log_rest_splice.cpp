@@ -53,16 +53,21 @@ bool SpliceRest(forms::Application& app, LogFileLock& lock, LinePlace place, std
   }
   const std::uint64_t end = place.at + start.size();
   const std::size_t after = log.bytes.size() - end;  // bytes after the line's start
-  LogRewrite rewrite{log.fd, log.found.identity, std::move(log.bytes), {}, std::move(log.others), {}};
-  rewrite.text = rewrite.seen;
-  rewrite.text.insert(end, rest);
-  rewrite.added.insert(rewrite.added.size() - after, rest);
+  std::string text = log.bytes;
+  text.insert(end, rest);
+  log.others.insert(log.others.size() - after, rest);
   // The line is whole; the starts of other lines stand in the new file, those after it moved on
   // by the rest.
-  rewrite.line_start_now = [&](const LogRewrite&, std::uint64_t at) -> std::optional<std::uint64_t> {
+  const auto line_start_now = [&](const LogRewrite&, std::uint64_t at) -> std::optional<std::uint64_t> {
     if (at == place.at) return std::nullopt;
     return at > place.at ? at + rest.size() : at;
   };
+  LogRewrite rewrite{.old_fd = log.fd,
+                     .looked_at = log.found.identity,
+                     .seen = std::move(log.bytes),
+                     .text = std::move(text),
+                     .added = std::move(log.others),
+                     .line_start_now = line_start_now};
   if (!ReplaceLogFile(app, lock, rewrite).result) {
     ::close(log.fd);
     return false;

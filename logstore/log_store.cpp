@@ -5,6 +5,7 @@
 #include "logstore/log_file_changes.h"
 #include "logstore/log_file_format.h"
 #include "logstore/log_file_lock.h"
+#include "logstore/log_store_hold.h"
 #include "logstore/log_held_writes.h"
 #include "logstore/log_replaced_files.h"
 #include "logstore/log_whole_write.h"
@@ -162,11 +163,10 @@ Written WriteWhatFileLacks(forms::Application& app, LogFileLock& lock, bool wait
 
 void LogWatchTick(forms::Application& app) {
   const LogStore& store = app.State<LogStore>();
-  LogFileLock lock(app);
-  CarryOverOnHold(app, lock);
-  if (lock.Busy()) return;
+  LogStoreHold hold(app);
+  if (hold.Busy()) return;
   if (store.FileBehind && store.Held != LogHold::kNone) {
-    Settle(app, WriteWhatFileLacks(app, lock, true, nullptr), LogWriteKind::Append, Telling::NoticeOnly);
+    Settle(app, WriteWhatFileLacks(app, hold.lock(), true, nullptr), LogWriteKind::Append, Telling::NoticeOnly);
     return;
   }
   LookAtLogFile(app);
@@ -182,11 +182,10 @@ void LoadLogFile(forms::Application& app) {
   LogStore& store = app.State<LogStore>();
   LogReadBuffer& buffer = app.State<LogReadBuffer>();
   LogFileLeft& left = app.State<LogFileLeft>();
-  LogFileLock lock(app);
-  CarryOverOnHold(app, lock);
+  LogStoreHold hold(app);
   // With the lock had, no write of another program's can be under way (whose temporary file
   // this would take away).
-  if (!left.swept && !lock.Busy()) {
+  if (!left.swept && !hold.Busy()) {
     RemoveStaleLogTemporaries(app);
     left.swept = true;
   }
@@ -196,7 +195,7 @@ void LoadLogFile(forms::Application& app) {
   // A fault must leave the log in memory as it was, on every road that reloads: the file is
   // read into the spare records, which take the log's place once all of it has been read. What
   // another program is still writing at the end is not read: it is no record yet.
-  std::size_t others_line = OthersBytesUnderWay(app, file, buffer.bytes, lock.Busy());
+  std::size_t others_line = OthersBytesUnderWay(app, file, buffer.bytes, hold.Busy());
   const LogParseResult parsed = ParseLogBefore(buffer.bytes, others_line, buffer.records);
   if (!parsed.ok) {
     report.Add(parsed.line, parsed.reason);
@@ -231,15 +230,13 @@ bool AppendLogRecord(forms::Application& app) {
   LogStore& store = app.State<LogStore>();
   if (store.QSOCount < 1) return true;  // no record to add
   store.Record(store.QSOCount);
-  LogFileLock lock(app);
-  CarryOverOnHold(app, lock);
-  return Settle(app, WriteWhatFileLacks(app, lock, true, nullptr), LogWriteKind::Append, Telling::NoticeOnly);
+  LogStoreHold hold(app);
+  return Settle(app, WriteWhatFileLacks(app, hold.lock(), true, nullptr), LogWriteKind::Append, Telling::NoticeOnly);
 }
 
 bool RewriteLogFile(forms::Application& app) {
-  LogFileLock lock(app);
-  CarryOverOnHold(app, lock);
-  if (lock.Busy()) return Settle(app, {{}, LogHold::kLocked}, LogWriteKind::Rewrite, Telling::Box);
+  LogStoreHold hold(app);
+  if (hold.Busy()) return Settle(app, {{}, LogHold::kLocked}, LogWriteKind::Rewrite, Telling::Box);
   const LogFileFinding found = LookAtLogFile(app);
   // A new file in place of log.txt while another program is in the middle of a line would send
   // the rest of that line, written through the program's descriptor, to the file replaced, and
@@ -247,22 +244,20 @@ bool RewriteLogFile(forms::Application& app) {
   // waits for the line to be whole (or abandoned), as a contact does.
   if (OthersLineOpen(app) && !OthersLineAbandoned(app))
     return Settle(app, {{}, LogHold::kOthersLine}, LogWriteKind::Rewrite, Telling::Box);
-  return Settle(app, {WriteWhole(app, lock, found)}, LogWriteKind::Rewrite, Telling::Box);
+  return Settle(app, {WriteWhole(app, hold.lock(), found)}, LogWriteKind::Rewrite, Telling::Box);
 }
 
 bool WriteWholeLog(forms::Application& app, std::string& error, std::string* told) {
-  LogFileLock lock(app);
-  CarryOverOnHold(app, lock);
+  LogStoreHold hold(app);
   Written written{{}, LogHold::kLocked};
-  if (!lock.Busy()) written = {WriteWhole(app, lock, LookAtLogFile(app), told)};
+  if (!hold.Busy()) written = {WriteWhole(app, hold.lock(), LookAtLogFile(app), told)};
   error = written.held != LogHold::kNone ? HeldReason(app, written.held) : written.result.error;
   return Settle(app, written, LogWriteKind::Rewrite, Telling::NoticeOnly);
 }
 
 bool CatchUpLogFile(forms::Application& app, std::string& error, std::string* told) {
-  LogFileLock lock(app);
-  CarryOverOnHold(app, lock);
-  const Written written = WriteWhatFileLacks(app, lock, false, told);
+  LogStoreHold hold(app);
+  const Written written = WriteWhatFileLacks(app, hold.lock(), false, told);
   error = written.held != LogHold::kNone ? HeldReason(app, written.held) : written.result.error;
   return Settle(app, written, LogWriteKind::Append, Telling::NoticeOnly);
 }

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/io/files.h"
+
 namespace ks::forms {
 class Application;
 }
@@ -122,9 +124,16 @@ bool RewriteLogFile(forms::Application& app);
 // Removes record n (1 to QSOCount; other numbers do nothing) from memory and file; false
 // when the file could not be rewritten (the operator has been told).
 bool DeleteLogRecord(forms::Application& app, long n);
-// Asks for "YES"; on consent copies a non-empty log.txt to the BACKUP folder, then empties
-// and reloads the log. When the copy cannot be made the log is not erased.
+// Asks for "YES"; on consent copies a non-empty log to the BACKUP folder, then empties log.txt
+// and reloads the log. When the copy cannot be made the log is not erased. A record another
+// program is still writing at the end of log.txt is not in the copy: the new log.txt keeps its
+// start, and its rest goes after it there, however it comes (log_whole_write.h).
 void StartNewLog(forms::Application& app);
+// Puts `bytes`, an archived log the operator chose, in place of log.txt, as StartNewLog puts an
+// empty one, but without a copy of the log it replaces (the operator agreed to its loss, and to
+// that of the lines other programs added to it); memory no longer counts as ahead of the file.
+// The caller reloads. Fails, writing nothing, while another program holds the lock of log.txt.
+io::FileResult RestoreLogFile(forms::Application& app, std::string bytes);
 // Copies log.txt into the BACKUP folder when the log has changed in size since the first
 // load; silent when the copy cannot be made.
 void BackupLogFile(forms::Application& app);

@@ -14,6 +14,7 @@
 #include "logstore/log_store.h"
 #include "platform/forms/application.h"
 #include "platform/io/file_lock.h"
+#include "platform/vb/line_format.h"
 #include "startup/user_folders.h"
 
 namespace ks {
@@ -78,8 +79,12 @@ io::FileResult WriteWhole(forms::Application& app, LogFileLock& lock, const LogF
   std::vector<WaitingLinesTaken> taken;
   OthersBytes others = GatherOthersBytes(app, found, taken);
   // What log.txt held when it was looked at, all of which the new file takes.
-  LogRewrite rewrite{lock.fd(), found.identity, found.change == LogFileChange::kNone ? left.bytes : found.bytes,
-                     FormatLogText(store.Records, store.QSOCount) + others.all, others.all, OthersLineStartNow};
+  LogRewrite rewrite{.old_fd = lock.fd(),
+                     .looked_at = found.identity,
+                     .seen = found.change == LogFileChange::kNone ? left.bytes : found.bytes,
+                     .text = FormatLogText(store.Records, store.QSOCount) + others.all,
+                     .added = others.all,
+                     .line_start_now = OthersLineStartNow};
   const LogReplacement replaced = ReplaceLogFile(app, lock, rewrite);
   if (!replaced.result) return replaced.result;
   others.fresh += replaced.more;
@@ -88,6 +93,26 @@ io::FileResult WriteWhole(forms::Application& app, LogFileLock& lock, const LogF
   TellChangedLogFileReplaced(app, check);
   if (told != nullptr) *told = check.changed ? DescribeChangedLogFile(app, check) : DescribeAddedLines(app, others.fresh);
   // What was written to the file replaced while the new one was made.
+  CarryOverFromReplaced(app, lock);
+  return {};
+}
+
+io::FileResult WriteLogInPlace(forms::Application& app, LogFileLock& lock, const LogFileFinding& found,
+                               std::string text, std::string_view under_way, LogFileCheck& check) {
+  check = KeepChangedLogFile(app, found);
+  if (!check.result) return check.result;
+  if (!under_way.empty() && !EndsLine(text)) text += vb::kLineEnd;  // the other program's line is a line of its own
+  text += under_way;
+  std::vector<WaitingLinesTaken> taken;
+  WaitingLinesOfReplaced(app, taken);
+  LogRewrite rewrite{.old_fd = lock.fd(),
+                     .looked_at = found.identity,
+                     .seen = found.change == LogFileChange::kNone ? app.State<LogFileLeft>().bytes : found.bytes,
+                     .text = std::move(text),
+                     .added = std::string(under_way),
+                     .line_start_now = OthersLineStartNow};
+  if (const LogReplacement replaced = ReplaceLogFile(app, lock, rewrite); !replaced.result) return replaced.result;
+  TookWaitingLines(app, taken);
   CarryOverFromReplaced(app, lock);
   return {};
 }

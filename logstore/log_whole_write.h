@@ -3,6 +3,7 @@
 // has looked at the file (ExamineLogFile): the whole log in place of the file, and contacts
 // at its end.
 #include <string>
+#include <string_view>
 
 #include "platform/io/files.h"
 
@@ -13,6 +14,7 @@ class Application;
 namespace ks {
 
 class LogFileLock;
+struct LogFileCheck;
 struct LogFileFinding;
 
 // Writes the log in memory in place of log.txt, as `found` found it. Lines other programs
@@ -27,6 +29,17 @@ struct LogFileFinding;
 // line (empty when it had done nothing).
 io::FileResult WriteWhole(forms::Application& app, LogFileLock& lock, const LogFileFinding& found,
                           std::string* told = nullptr);
+
+// A log of its own in place of log.txt as `found` found it: an empty one (File > New Log) or an
+// archive brought back (File > Restore), `text`, whole lines. What another program is still
+// writing at the end of log.txt (`under_way`, OthersBytesUnderWay; empty when log.txt does not
+// hold the log) goes after it, so that the rest of that program's record, through a descriptor
+// it kept of the file replaced or by log.txt's name, goes right after its start and the record
+// stands whole in the new log. The whole lines waiting in the files the store replaced are the
+// old log's and go with it. A log.txt that another program changed is kept first, as by
+// WriteWhole; `check` receives what that check found, for the caller to tell.
+io::FileResult WriteLogInPlace(forms::Application& app, LogFileLock& lock, const LogFileFinding& found,
+                               std::string text, std::string_view under_way, LogFileCheck& check);
 
 // Appends records `first` to QSOCount, each a line of its own, after the bytes of log.txt the
 // store noted (LogFileLeft), flushed to the disk. What another program added between the

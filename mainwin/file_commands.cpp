@@ -11,7 +11,6 @@
 #include "keying/windows/PhoneFrm.h"
 #include "keying/windows/frmWinKey.h"
 #include "logstore/log_file_format.h"
-#include "logstore/log_file_changes.h"
 #include "logstore/log_rescue.h"
 #include "logstore/log_store.h"
 #include "mainwin/main_window.h"
@@ -132,16 +131,13 @@ void MainWindow::mnuRestore_Click() {
   if (!cdbFile.ShowOpen()) return;
   std::string bytes;
   io::FileResult restored = ReadRestorableLog(cdbFile.FileName, bytes);
-  if (restored) restored = io::WriteFileAtomic(WorkingFile(app, kLogFileName), bytes);
+  // The restored file is the log now, in place of the one in memory, as the operator agreed:
+  // contacts that log.txt lacked are not written over it, and the reload reads it.
+  if (restored) restored = RestoreLogFile(app, std::move(bytes));
   if (!restored) {
     app.MsgBox(restored.error, vb::vbOKOnly, "Error Restoring Log");
     return;
   }
-  // The restored file is the log now, in place of the one in memory, as the operator agreed:
-  // contacts that log.txt lacked are not written over it, and the reload reads it.
-  app.State<LogStore>().FileBehind = false;
-  app.State<LogFileLeft>().bytes = std::move(bytes);
-  NoteLogFileLeft(app);
   ReloadLog();
 }
 

@@ -6,11 +6,14 @@
 // then nothing after the first piece is read as a record, and nothing of the log's goes there.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "entry/log_tallies.h"
 #include "logstore/log_file_format.h"
 #include "logstore/log_held_writes.h"
 #include "logstore/log_rescue.h"
@@ -31,26 +34,63 @@ struct RestPieces {
   bool names_between = false;
 };
 
+// How another program writes its lines by log.txt's name.
+using ByName = std::function<void(const std::string&)>;
+
+// A writer that opens log.txt by its name for a record and writes the whole record through
+// that descriptor, even after the store put a new file in log.txt's place meanwhile.
+class OpensForItsRecord {
+ public:
+  explicit OpensForItsRecord(std::filesystem::path log) : log_(std::move(log)) {}
+  void Write(const std::string& bytes) {
+    if (!writer_) writer_.emplace(log_, true);
+    ASSERT_TRUE(writer_->Write(bytes));
+  }
+
+ private:
+  std::filesystem::path log_;
+  std::optional<OtherWriter> writer_;
+};
+
 class LogLateRest : public UnfinishedLineFixture {
  protected:
   // Another program's record that it writes after the one in two pieces.
   LogRecord Next(int n) const { return Contact("W9NX" + std::to_string(n), "Erie", 2); }
   std::string NextLine(int n) const { return FormatLogLine(Next(n)); }
 
+  // The lines another program writes by log.txt's name after a line's start whose rest has not
+  // come, and the rest of the last of them, written once the store has put that rest in place.
+  struct LinesAfter {
+    const char* what;
+    std::string after;
+    std::string finish;
+    std::vector<LogRecord> records;
+  };
+  std::vector<LinesAfter> LinesAfterTheStart() const {
+    return {
+        {"the next record begun", NextLine(1).substr(0, 9), NextLine(1).substr(9), {Next(1)}},
+        {"the next record whole", NextLine(1), "", {Next(1)}},
+        {"one record whole and the next begun", NextLine(1) + NextLine(2).substr(0, 30), NextLine(2).substr(30),
+         {Next(1), Next(2)}},
+    };
+  }
+
   // Another program's record in two pieces through one descriptor, with a new file put in place
-  // of log.txt between them (`over`); then the next lines by name (`after`).
+  // of log.txt between them (`over`); then the next lines by name (`after`, through `by_name`,
+  // log.txt opened anew for each write unless given).
   void RestThroughTheFileReplaced(const WholeWriteOverALine& over, const std::string& after,
-                                  const RestPieces& pieces = {}) {
+                                  const RestPieces& pieces = {}, const ByName& by_name = {}) {
+    const ByName write_after = by_name ? by_name : [this](const std::string& bytes) { AppendBytes(LogPath(), bytes); };
     const OtherWriter writer(LogPath(), true);
     ASSERT_TRUE(over.write(*this, [&] { ASSERT_TRUE(writer.Write(First())); }));
     ASSERT_TRUE(ReadLog().ends_with(First()));
     if (pieces.first > 0) {
       ASSERT_TRUE(writer.Write(Rest().substr(0, pieces.first)));
-      if (pieces.names_between) AppendBytes(LogPath(), after);
+      if (pieces.names_between) write_after(after);
       Advance(kLogWatchMs);
     }
     ASSERT_TRUE(writer.Write(Rest().substr(pieces.first)));
-    if (!pieces.names_between) AppendBytes(LogPath(), after);
+    if (!pieces.names_between) write_after(after);
   }
 };
 
@@ -67,6 +107,7 @@ TEST_F(LogLateRest, TheRestGoesRightAfterItsStartWhereverTheNextRecordBegan) {
     std::string finish;  // ... and the rest of the last, once the store has looked
     std::vector<LogRecord> records;
     RestPieces pieces;
+    bool through_its_descriptor = false;  // the rest of the last through the descriptor it was begun with
   } afters[] = {
       {"the rest whole, the next record begun", NextLine(1).substr(0, 9), NextLine(1).substr(9), {Next(1)}, {}},
       {"the rest whole, the next record whole", NextLine(1), "", {Next(1)}, {}},
@@ -76,6 +117,8 @@ TEST_F(LogLateRest, TheRestGoesRightAfterItsStartWhereverTheNextRecordBegan) {
        {half, false}},
       {"the rest in two pieces, another program's record begun between them", NextLine(1).substr(0, 9),
        NextLine(1).substr(9), {Next(1)}, {half, true}},
+      {"the rest whole, the next record begun and finished through the descriptor it was begun with",
+       NextLine(1).substr(0, 9), NextLine(1).substr(9), {Next(1)}, {}, true},
   };
   const LogRecord contact = Contact("K3FFF", "Forest");
   const struct {
@@ -84,7 +127,7 @@ TEST_F(LogLateRest, TheRestGoesRightAfterItsStartWhereverTheNextRecordBegan) {
     std::vector<LogRecord> logged;  // the operator's records it adds to the log
   } looks[] = {
       {"a contact", [&] { Log(contact); }, {contact}},
-      {"the rig's band change", [this] { app().DispatchTimerTick([&] { LoadLogFile(app()); }); }, {}},
+      {"the rig's band change", [this] { app().DispatchTimerTick([&] { ReloadLogKeepingMemory(app()); }); }, {}},
       {"the watch", [this] { Advance(kLogWatchMs); }, {}},
       {"File > Exit", [this] { EXPECT_TRUE(SecureLogBeforeEnd(app())); }, {}},
   };
@@ -93,15 +136,20 @@ TEST_F(LogLateRest, TheRestGoesRightAfterItsStartWhereverTheNextRecordBegan) {
       for (const auto& look : looks) {
         SCOPED_TRACE(std::string(over.what) + "; " + after.what + "; then " + look.what);
         ASSERT_NO_FATAL_FAILURE(LoadThreeAndLogOne());
-        ASSERT_NO_FATAL_FAILURE(RestThroughTheFileReplaced(over, after.after, after.pieces));
+        OpensForItsRecord next(LogPath());
+        const ByName by_name = after.through_its_descriptor ? ByName([&](const std::string& bytes) { next.Write(bytes); })
+                                                            : ByName([this](const std::string& bytes) { AppendBytes(LogPath(), bytes); });
+        ASSERT_NO_FATAL_FAILURE(RestThroughTheFileReplaced(over, after.after, after.pieces, by_name));
         const std::vector<LogRecord> ours = InMemory();
         look.look();
         ASSERT_FALSE(app().Ended());
         EXPECT_TRUE(dialogs().message_boxes.empty());
         const std::string log = ReadLog();
         EXPECT_NE(log.find(record_ + after.after), std::string::npos) << log;
-        AppendBytes(LogPath(), after.finish);
-        Advance(kLogWatchBehindLineMs);  // a contact held behind the line begun is written now
+        by_name(after.finish);
+        // A contact held behind the line begun is written now; a rest through a file replaced
+        // waits for the watch's look.
+        Advance(after.through_its_descriptor ? kLogWatchMs : kLogWatchBehindLineMs);
         ExpectOnceEachAndReloads(Plus(Plus(ours, look.logged), Plus({other_}, after.records)));
       }
     }
@@ -113,31 +161,35 @@ TEST_F(LogLateRest, TheRestGoesRightAfterItsStartWhereverTheNextRecordBegan) {
 // file, without a word of a fault; a contact waits too. Once the tool lets go, the watch puts the
 // rest in its place and writes the contact.
 TEST_F(LogLateRest, WhileAToolHoldsTheLockTheLogBeforeTheLineAwaitingItsRestIsRead) {
-  for (const bool from_timer : {true, false}) {
-    SCOPED_TRACE(from_timer ? "the rig's band change" : "the operator's mode change");
-    ASSERT_NO_FATAL_FAILURE(LoadThreeAndLogOne());
-    ASSERT_NO_FATAL_FAILURE(RestThroughTheFileReplaced(WholeWritesOverALine()[0], NextLine(1)));
-    const std::vector<LogRecord> ours = InMemory();
-    std::optional<ToolHoldingTheLock> holding(LogPath());
-    ASSERT_TRUE(holding->Held());
-    const auto reload = [&] { LoadLogFile(app()); };
-    if (from_timer) {
-      app().DispatchTimerTick(reload);
-    } else {
-      app().Dispatch(reload);
+  for (const LinesAfter& after : LinesAfterTheStart()) {
+    for (const bool from_timer : {true, false}) {
+      SCOPED_TRACE(std::string(after.what) + (from_timer ? ", the rig's band change" : ", the operator's mode change"));
+      ASSERT_NO_FATAL_FAILURE(LoadThreeAndLogOne());
+      ASSERT_NO_FATAL_FAILURE(RestThroughTheFileReplaced(WholeWritesOverALine()[0], after.after));
+      const std::vector<LogRecord> ours = InMemory();
+      std::optional<ToolHoldingTheLock> holding(LogPath());
+      ASSERT_TRUE(holding->Held());
+      const auto reload = [&] { ReloadLogKeepingMemory(app()); };
+      if (from_timer) {
+        app().DispatchTimerTick(reload);
+      } else {
+        app().Dispatch(reload);
+      }
+      ASSERT_FALSE(app().Ended());
+      EXPECT_TRUE(dialogs().message_boxes.empty());
+      EXPECT_EQ(InMemory(), ours);
+      EXPECT_EQ(LineNotice(), kLogLineNotice);
+      EXPECT_FALSE(Log(next_));
+      Advance(kLogWatchMs);
+      EXPECT_EQ(ReadLog().find(record_), std::string::npos) << "written while the tool held the lock";
+      holding.reset();
+      Advance(kLogWatchMs);
+      AppendBytes(LogPath(), after.finish);
+      Advance(kLogWatchBehindLineMs);
+      EXPECT_FALSE(store().FileBehind);
+      EXPECT_EQ(LineNotice(), "");
+      ExpectOnceEachAndReloads(Plus(ours, Plus({next_, other_}, after.records)));
     }
-    ASSERT_FALSE(app().Ended());
-    EXPECT_TRUE(dialogs().message_boxes.empty());
-    EXPECT_EQ(InMemory(), ours);
-    EXPECT_EQ(LineNotice(), kLogLineNotice);
-    EXPECT_FALSE(Log(next_));
-    Advance(kLogWatchMs);
-    EXPECT_EQ(ReadLog().find(record_), std::string::npos) << "written while the tool held the lock";
-    holding.reset();
-    Advance(kLogWatchMs);
-    EXPECT_FALSE(store().FileBehind);
-    EXPECT_EQ(LineNotice(), "");
-    ExpectOnceEachAndReloads(Plus(ours, {next_, other_, Next(1)}));
   }
 }
 
@@ -165,18 +217,7 @@ TEST_F(LogLateRest, TheRestFindsItsStartThroughMoreThanOneFileReplaced) {
 // then puts the records before the start, and the start keeps its place among the other
 // programs' lines, so that a rest that comes later still goes right after it.
 TEST_F(LogLateRest, AnAbandonedStartWithLinesAfterItStillTakesItsRest) {
-  const struct {
-    const char* what;
-    std::string after;   // the lines by name after the start
-    std::string finish;  // ... and the rest of the last, once the rest has come
-    std::vector<LogRecord> records;
-  } afters[] = {
-      {"the next record begun", NextLine(1).substr(0, 9), NextLine(1).substr(9), {Next(1)}},
-      {"the next record whole", NextLine(1), "", {Next(1)}},
-      {"one record whole and the next begun", NextLine(1) + NextLine(2).substr(0, 30), NextLine(2).substr(30),
-       {Next(1), Next(2)}},
-  };
-  for (const auto& after : afters) {
+  for (const LinesAfter& after : LinesAfterTheStart()) {
     SCOPED_TRACE(after.what);
     ASSERT_NO_FATAL_FAILURE(LoadThreeAndLogOne());
     const OtherWriter writer(LogPath(), true);

@@ -14,6 +14,7 @@
 #include "logstore/log_file_format.h"
 #include "logstore/log_file_lock.h"
 #include "logstore/log_held_writes.h"
+#include "logstore/log_store_hold.h"
 #include "logstore/log_rescue.h"
 #include "startup/notices.h"
 #include "tests/logstore/changed_log_fixture.h"
@@ -135,7 +136,7 @@ TEST_F(LogLock, LogTxtIsLockedThroughoutAWriteOfTheWholeLog) {
       {"an edit", [&] { ASSERT_TRUE(RewriteLogFile(app())); }},
       {"inside a longer hold",
        [&] {
-         const LogFileLock outer(app());
+         const LogStoreHold outer(app());
          std::string error;
          ASSERT_TRUE(WriteWholeLog(app(), error)) << error;
          EXPECT_FALSE(LockFreeNow(LogPath())) << "let go before the longer hold ended";

@@ -1,5 +1,5 @@
 // Random sequences of the operator's steps (a contact, an edit, a delete, a band or mode
-// reload, a write refused by a full disk, each end, time passing) interleaved with other
+// reload, a new log, an archive restored, a write refused by a full disk, each end, time passing) interleaved with other
 // programs' writes of log.txt that take no lock (a record appended whole, or in pieces, the
 // rest perhaps in more than one, much later or only once the program has started again, by name
 // or through a descriptor it keeps open, to a file the store may have replaced meanwhile, its
@@ -217,6 +217,70 @@ class Station {
     Check();
   }
 
+  // File > New Log: the log goes to a copy in BACKUP with the records others added (and the
+  // rests the store put after their first pieces first), and log.txt starts empty but for the
+  // other program's line under way, whose rest goes after it there. Refused, erasing nothing,
+  // while a tool holds the lock of log.txt.
+  void NewLog() {
+    headless_->dialogs().AnswerInputBox("YES");
+    const std::vector<std::string> before = memory_;
+    const std::set<std::string> others_before = others_;
+    const bool locked = Locked();
+    Operator([&] { StartNewLog(app()); }, false, !locked, [&] {
+      if (locked) return;
+      const std::string copies = Copies();
+      const auto in_copies = [&](const std::string& call) { return copies.find("\"" + call + "\"") != std::string::npos; };
+      for (const std::string& call : before) RC_ASSERT(in_copies(call));
+      for (const std::string& call : others_before) {
+        RC_ASSERT(in_copies(call));
+        others_.erase(call);
+      }
+      std::erase_if(in_flight_, in_copies);
+      std::erase_if(resting_, [&](const Pending& p) { return copies.find(p.piece + p.rest) != std::string::npos; });
+    });
+    if (locked) {
+      RC_ASSERT(MemoryCalls() == before);
+      return;
+    }
+    // A record another program wrote while the new log was made is in it, and read in.
+    memory_ = MemoryCalls();
+    for (const std::string& call : memory_) RC_ASSERT(others_.erase(call) == 1);
+  }
+  // File > Restore: an archive of two contacts of the operator's in place of log.txt, the other
+  // program's line under way after it; the records others added to log.txt are gone with the
+  // log, as the operator agreed. Refused, writing nothing, while a tool holds the lock of log.txt.
+  void Restore() {
+    const LogRecord a = Ours(), b = Ours();
+    const bool locked = Locked();
+    const std::set<std::string> others_before = others_;
+    bool restored = false;
+    Operator(
+        [&] {
+          restored = RestoreLogFile(app(), FormatLogLine(a) + FormatLogLine(b)).ok();
+          if (restored) ReloadLogKeepingMemory(app());
+        },
+        false, !locked,
+        [&] {
+          if (locked) return;
+          // Gone with the log: what others added to it, what the store carried over to it from
+          // the files it replaced (the rest of a line after its first piece), and the lines
+          // there that it could not take yet.
+          for (const std::string& call : others_before) others_.erase(call);
+          in_flight_.clear();
+          resting_.clear();
+        });
+    RC_ASSERT(restored == !locked);
+    if (!restored) return;
+    // Lines written to a file the store replaced that log.txt takes now are read in with it.
+    memory_ = MemoryCalls();
+    RC_ASSERT(std::count(memory_.begin(), memory_.end(), a.LogCall) == 1);
+    RC_ASSERT(std::count(memory_.begin(), memory_.end(), b.LogCall) == 1);
+    for (const std::string& call : memory_) {
+      others_.erase(call);
+      in_flight_.erase(call);
+    }
+  }
+
   // --- the other programs' steps ---
   void Whole() {
     if (!changed_ && !pending_) Append(Others());
@@ -415,8 +479,10 @@ class Station {
     replaced_since_open_ = 0;
   }
   // `looks`: the step makes the store look at log.txt (time passing makes it look only while
-  // it holds something or watches another program's line).
-  void Operator(const std::function<void()>& step, bool from_timer = false, bool looks = true) {
+  // it holds something or watches another program's line). `put_aside`: what the step took out
+  // of log.txt, taken out of the model before it is checked.
+  void Operator(const std::function<void()>& step, bool from_timer = false, bool looks = true,
+                const std::function<void()>& put_aside = {}) {
     const auto inode = Inode();
     if (from_timer) {
       app().DispatchTimerTick(step);
@@ -424,6 +490,7 @@ class Station {
       app().Dispatch(step);
     }
     if (Inode() != inode) ++replaced_since_open_;
+    if (put_aside) put_aside();
     AfterOperator(looks || Inode() != inode);
   }
   // After the store's step: it has looked at log.txt and written it when it could, and taken
@@ -432,11 +499,7 @@ class Station {
     if (looked && !store().FileBehind && changed_) {
       changed_ = false;
       RC_ASSERT(in_copies_.empty() || !app().State<Notices>().Of(kLogChangedNoticeSource).empty() || moved_ > 0);
-      std::string copies;
-      std::error_code ec;
-      for (const fs::path& folder : {folder_ / "data" / kBackupFolderName, folder_ / "work"})
-        for (const auto& entry : fs::directory_iterator(folder, ec))
-          if (entry.path().filename() != kLogFileName) copies += ReadIfThere(entry.path());
+      const std::string copies = Copies();
       for (const std::string& call : in_copies_) RC_ASSERT(copies.find("\"" + call + "\"") != std::string::npos);
       in_copies_.clear();
     }
@@ -467,7 +530,18 @@ class Station {
     app().State<LogStoreRaces>() = {};
     race_.reset();
   }
+  // What the copies in BACKUP and the files moved away hold, one after another.
+  std::string Copies() const {
+    std::string copies;
+    std::error_code ec;
+    for (const fs::path& folder : {folder_ / "data" / kBackupFolderName, folder_ / "work"})
+      for (const auto& entry : fs::directory_iterator(folder, ec))
+        if (entry.path().filename() != kLogFileName) copies += ReadIfThere(entry.path());
+    return copies;
+  }
   bool Unseen() const { return pending_ && pending_->unseen > 0; }
+  // Whether a tool holds the lock of the file that is log.txt now.
+  bool Locked() const { return fs::exists(Log()) && !LockFreeNow(Log()); }
   // Writes `bytes` of the pending record's rest the way its first piece went (see SecondPiece);
   // whether they went to log.txt itself rather than to a file the store replaced.
   bool WriteOfTheRest(const std::string& bytes) {
@@ -565,6 +639,8 @@ KS_STEP(BandChange, s.Reload(true))
 KS_STEP(ModeChange, s.Reload(false))
 KS_STEP(FullDisk, s.FullDisk(a % 3, b))
 KS_STEP(TimePasses, s.TimePasses(a))
+KS_STEP(NewLog, s.NewLog())
+KS_STEP(RestoreLog, s.Restore())
 KS_STEP(FileExit, s.End(false, a % 4 == 0))
 KS_STEP(EndFromOutside, s.End(true, a % 4 == 0))
 KS_STEP(OtherAppendsWhole, s.Whole())
@@ -598,7 +674,8 @@ void CheckSequences() {
                                                       NoModel{}, station,
                                                       rc::state::gen::execOneOfWithArgs<
                                                           Contact, Contact, EditContact, DeleteContact, BandChange,
-                                                          ModeChange, FullDisk, TimePasses, FileExit, EndFromOutside,
+                                                          ModeChange, FullDisk, TimePasses, NewLog, RestoreLog,
+                                                          FileExit, EndFromOutside,
                                                           OtherAppendsWhole, OtherWritesFirstPiece,
                                                           OtherWritesSecondPiece, OtherWritesPartOfTheRest,
                                                           OtherWritesPartOfTheRest,

@@ -4,6 +4,7 @@
 // new file in place of log.txt while the first piece ends it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "logstore/log_file_format.h"
 #include "logstore/log_file_lock.h"
 #include "logstore/log_held_writes.h"
+#include "logstore/log_store.h"
 #include "platform/io/file_identity.h"
 #include "startup/notices.h"
 #include "tests/logstore/changed_log_fixture.h"
@@ -75,7 +77,30 @@ class UnfinishedLineFixture : public ChangedLogFixture {
          }},
         {"an edit, the first piece written before the store's look again", racing(LogStoreMoment::kBeforeLook)},
         {"an edit, the first piece written after the store's look again", racing(LogStoreMoment::kBeforeRename)},
+        {"an edit held behind the line until it is abandoned, then File > New Log",
+         [edit](UnfinishedLineFixture& t, const std::function<void()>& first) {
+           first();
+           EXPECT_FALSE(edit(t));
+           t.Advance(kOthersLineAbandonMs + 2 * kLogWatchMs);
+           t.dialogs().AnswerInputBox("YES");
+           t.app().Dispatch([&] { StartNewLog(t.app()); });
+           // The old log is kept whole in BACKUP, without the other program's line, which
+           // the new log holds.
+           const std::string copies = t.BackupCopies();
+           EXPECT_NE(copies.find(t.log_[3].LogCall), std::string::npos) << copies;
+           EXPECT_EQ(copies.find(t.First()), std::string::npos) << copies;
+           return t.store().QSOCount == 0 && !t.store().FileBehind;
+         }},
     };
+  }
+
+  // What the copies in BACKUP hold, one after another.
+  std::string BackupCopies() {
+    std::string all;
+    const std::filesystem::path folder = data() / kBackupFolderName;
+    if (!std::filesystem::exists(folder)) return all;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) all += ReadBytes(entry.path());
+    return all;
   }
 
   LogRecord other_ = Contact("W9OPN", "Erie", 2);
