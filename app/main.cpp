@@ -7,9 +7,10 @@
 // A second copy started in a working folder where one runs tells the operator so and ends.
 //
 // An end from outside (SIGTERM, SIGHUP, SIGINT, the session's end, the display gone) first
-// puts a log that log.txt lacks part of on the disk, as File > Exit does but without a
-// window; what became of it is written to the standard error. A signal that ended the
-// program is raised again at the very end, so that whoever sent it sees it did.
+// puts a log that log.txt lacks part of on the disk, and the operating time of an operator
+// logged on, as File > Exit does but without a window; what became of the log is written to
+// the standard error. A copy that never loaded a log tells nothing of one. A signal that
+// ended the program is raised again at the very end, so that whoever sent it sees it did.
 //
 // KEYSTONE_TRACE_FORMS=<file>: when set, the name of each window shown and the kind and
 // title of each message or input box are appended to <file>, one a line. It changes
@@ -27,7 +28,7 @@
 
 #include <QApplication>
 
-#include "logstore/log_rescue.h"
+#include "logstore/program_end.h"
 #include "platform/io/clock.h"
 #include "platform/io/environment.h"
 #include "platform/io/settings_store.h"
@@ -41,18 +42,13 @@
 
 namespace {
 
-// The log secured as the program ends. An end from outside (a signal, the session's end, the
-// display gone: the program had not ended itself) tells what became of the log on the
-// standard error in one line, once, however many of the end's steps secure it; the program's
-// own end has told the operator already, and writes a line only when the log still had to be
-// written.
-void SecureLogAtOutsideEnd(ks::forms::Application& app) {
-  static bool told = false;
-  const bool from_outside = ks::qt::OutsideEnd::EndingSignal() != 0 || !app.Ended();
-  const ks::OutsideEndReport report = ks::SecureLogWithoutWindow(app);
-  if (told || !(from_outside || report.acted)) return;
-  told = true;
-  std::fprintf(stderr, "keystone: %s\n", report.line.c_str());
+// The log secured as the program ends, and the operating time at an end from outside
+// (logstore/program_end.h); what became of the log goes to the standard error when there is
+// something to tell.
+void SecureAtEnd(ks::forms::Application& app) {
+  const std::optional<std::string> line = ks::SecureAtProgramEnd(app, ks::qt::OutsideEnd::EndingSignal() != 0);
+  if (!line) return;
+  std::fprintf(stderr, "keystone: %s\n", line->c_str());
   std::fflush(stderr);
 }
 
@@ -74,7 +70,7 @@ int RunProgram(int argc, char** argv) {
   ks::forms::Application& app = runtime.app();
   std::optional<ks::qt::IdleReport> idle;
   if (!idle_report.empty()) idle.emplace(app, runtime.view(), idle_report);
-  const ks::qt::OutsideEnd outside_end(app, runtime.loop(), [&app] { SecureLogAtOutsideEnd(app); });
+  const ks::qt::OutsideEnd outside_end(app, runtime.loop(), [&app] { SecureAtEnd(app); });
   app.State<ks::SuppliedFiles>().Folder = KEYSTONE_DATA_DIR;
   // Before any window opens or any file is read: one copy to a working folder, for the run.
   const std::optional<ks::io::FolderLock> working_folder = ks::ClaimWorkingFolder(app);

@@ -224,6 +224,7 @@ void LoadLogFile(forms::Application& app) {
   app.State<Notices>().Set(kLogGrewNoticeSource, "");  // the lines added are in the log now
   NoteOthersLine(app, others_line);
   if (store.QSOCountAtLoad == 0) store.QSOCountAtLoad = static_cast<float>(store.QSOCount);
+  store.Loaded = true;
 }
 
 bool AppendLogRecord(forms::Application& app) {

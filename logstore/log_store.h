@@ -71,6 +71,9 @@ struct LogStore {
   float TotalPoints = 0;
   // QSOCount as found by the first load of the run that found records; 0 until then.
   float QSOCountAtLoad = 0;
+  // Set by the run's first good load: until then memory holds no log (a copy that stopped at
+  // its start, or one ended before it reached the log), and nothing of log.txt is its own.
+  bool Loaded = false;
   // Set when a write of log.txt failed, so that memory holds changes the file lacks; the
   // next append then writes the whole log instead of one line.
   bool FileBehind = false;

@@ -24,6 +24,7 @@
 #include "spots/windows/PacketSpotfrm.h"
 #include "spots/windows/SpectrumMap.h"
 #include "startup/user_folders.h"
+#include "station/operating_time.h"
 #include "station/station_settings.h"
 #include "station/windows/frmCountyChangeRover.h"
 
@@ -48,15 +49,6 @@ std::string ArchiveFileName(forms::Application& app) {
   const io::CivilTime today = app.Clock().LocalNow();
   return MakeCallFileStem(app.State<StationSettings>().OwnCall) +
          vb::Format(vb::DateTime{today.year, today.month, today.day, 0, 0, 0}, "yyyy-mm-dd") + ".log";
-}
-
-// Stores the running operating time when the operator is logged on.
-void StoreOperatingTime(forms::Application& app) {
-  RunState& run = app.State<RunState>();
-  if (!run.LoggedOn) return;
-  app.State<StationSettings>().TimeOnTotal = run.TimeOnCurrent;
-  WritePrefFile(app);
-  run.LoggedOn = false;
 }
 
 // The file chosen for a restore, read whole; the reason when it cannot be read or holds no log.

@@ -41,8 +41,10 @@ std::string SettingsWriteFailureText(const std::filesystem::path& path, const st
          "\r\n\r\nThe file is as it was before; the settings in use stay in effect until the program ends.";
 }
 
-bool WriteSettingsFile(forms::Application& app, const std::filesystem::path& path, const std::string& bytes) {
+bool WriteSettingsFile(forms::Application& app, const std::filesystem::path& path, const std::string& bytes,
+                       SettingsTelling telling) {
   const io::FileResult written = io::WriteFileAtomic(path, bytes);
+  if (telling == SettingsTelling::kUntold) return written.ok();
   const std::string name = path.filename().string();
   if (written) {
     app.State<Notices>().Set(name, "");

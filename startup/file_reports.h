@@ -50,7 +50,11 @@ std::string DescribeFileReport(std::string_view message, const FileReport& repor
 // reason, in a message box titled kSettingsWriteErrorTitle, and the old file stays as it
 // was; false then. A write that a timer made (the rig's band change) tells it instead in the
 // notice SettingsNotSavedNotice, under the file's name, which its next good write takes back.
-bool WriteSettingsFile(forms::Application& app, const std::filesystem::path& path, const std::string& bytes);
+// An end that no one can be asked about (a signal, the display gone) writes it untold: no
+// window opens and no notice changes, whether it was written or not.
+enum class SettingsTelling { kOperator, kUntold };
+bool WriteSettingsFile(forms::Application& app, const std::filesystem::path& path, const std::string& bytes,
+                       SettingsTelling telling = SettingsTelling::kOperator);
 std::string SettingsNotSavedNotice(const std::string& file_name);
 
 // Keeps values in the per-user settings store, in order. When the store cannot be written the

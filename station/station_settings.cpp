@@ -41,7 +41,7 @@ StationSettings StartupSettings() {
   return s;
 }
 
-bool WritePrefFile(forms::Application& app) {
+bool WritePrefFile(forms::Application& app, SettingsTelling telling) {
   const StationSettings& s = app.State<StationSettings>();
   std::string out;
   auto text = [&](const std::string& v) { out += vb::LineWriter().Text(v).Line(); };
@@ -73,7 +73,7 @@ bool WritePrefFile(forms::Application& app) {
   integer(s.TaskbarMode);
   integer(s.ListPrevious);
   // The file is replaced whole or not at all, so a failed write never leaves it short.
-  return WriteSettingsFile(app, WorkingFile(app, kPrefFileName), out);
+  return WriteSettingsFile(app, WorkingFile(app, kPrefFileName), out, telling);
 }
 
 namespace {

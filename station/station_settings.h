@@ -61,8 +61,8 @@ struct RunState {
 
 // Writes the 25 values to QSOpref.txt in the working directory, one per line. Returns false
 // (and leaves the old file as it was) when the file cannot be written, after telling the
-// operator the file and the reason.
-bool WritePrefFile(forms::Application& app);
+// operator the file and the reason (untold: see WriteSettingsFile).
+bool WritePrefFile(forms::Application& app, SettingsTelling telling = SettingsTelling::kOperator);
 
 // Reads QSOpref.txt into StationSettings, one value per line. A value that cannot be read,
 // and every line a short file lacks, takes its start-up value; the report names each such
