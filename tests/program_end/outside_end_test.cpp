@@ -60,15 +60,6 @@ struct EndCase {
   friend void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
 };
 
-// The lines of the program's own on the standard error.
-std::vector<std::string> ToldLines(const std::string& told) {
-  std::vector<std::string> lines;
-  std::size_t at = 0;
-  for (std::size_t end; (end = told.find('\n', at)) != std::string::npos; at = end + 1)
-    if (told.compare(at, 10, "keystone: ") == 0) lines.push_back(told.substr(at + 10, end - at - 10));
-  return lines;
-}
-
 class OutsideEnd : public ::testing::TestWithParam<EndCase> {
  protected:
   void SetUp() override {

@@ -57,6 +57,15 @@ inline std::vector<std::string> CallsIn(const fs::path& file) {
   return calls;
 }
 
+// The lines of the program's own on the standard error, without their "keystone: ".
+inline std::vector<std::string> ToldLines(const std::string& told) {
+  std::vector<std::string> lines;
+  std::size_t at = 0;
+  for (std::size_t end; (end = told.find('\n', at)) != std::string::npos; at = end + 1)
+    if (told.compare(at, 10, "keystone: ") == 0) lines.push_back(told.substr(at + 10, end - at - 10));
+  return lines;
+}
+
 // A station outside the state, as its settings file says.
 inline void WriteStationSettings(const fs::path& work) {
   std::string text;
