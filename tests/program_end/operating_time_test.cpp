@@ -69,24 +69,8 @@ std::vector<LogRecord> Records(const fs::path& log) {
   return {records.begin() + 1, records.begin() + 1 + read.count};
 }
 
-class EndedFromOutside : public ::testing::Test {
+class EndedFromOutside : public RealProgramTest {
  protected:
-  void SetUp() override {
-    if (const std::string tool = MissingDisplayTool(); !tool.empty())
-      GTEST_SKIP() << tool << " is not installed (scripts/install-deps.sh installs it)";
-    fs::create_directories(home.path());
-    CopySuppliedTables(work.path(), true, "");
-    WriteStationSettings(work.path());
-  }
-  // The program started and taken to its main window over the log in the working folder.
-  void OpenMainWindow(Program& program) {
-    ASSERT_TRUE(program.WaitForTraced("frmStationID")) << program.Trace() << program.Told();
-    ASSERT_TRUE(program.Keys("Setup Information", {"Return"}));
-    ASSERT_TRUE(program.WaitForTraced("MsgBox Open existing log?")) << program.Trace() << program.Told();
-    ASSERT_TRUE(program.Keys("Open existing log", {"Return"})) << ReadIfThere(home.path() / "xdotool.txt");
-    ASSERT_TRUE(program.WaitForTraced("Outfrm")) << program.Trace() << program.Told();
-  }
-  fs::path Log() const { return work.path() / "log.txt"; }
   fs::path Prefs() const { return work.path() / "QSOpref.txt"; }
   // The contact typed and on the disk; its record.
   LogRecord Typed(Program& program, const std::string& call, const std::string& serial) {
@@ -96,9 +80,6 @@ class EndedFromOutside : public ::testing::Test {
     const std::vector<LogRecord> records = Records(Log());
     return records.size() == before + 1 ? records.back() : LogRecord{};
   }
-
-  TempDir home;
-  TempDir work;
 };
 
 class OperatingTimeAtOutsideEnd : public EndedFromOutside, public ::testing::WithParamInterface<EndCase> {};
@@ -108,8 +89,7 @@ TEST_P(OperatingTimeAtOutsideEnd, IsStoredWhenLoggedOnAndNothingNewIsTold) {
   Display display;
   ASSERT_FALSE(display.name().empty()) << "Xvfb told no display";
   Program program(home.path(), work.path(), display.name());
-  OpenMainWindow(program);
-  if (HasFatalFailure()) return;
+  ASSERT_TRUE(program.OpenMainWindow()) << program.Trace() << program.Told();
 
   const std::time_t before_log_on = std::time(nullptr);
   std::time_t first = 0, last = 0;
@@ -193,8 +173,7 @@ TEST_P(SecondCopyEnded, TellsNothingOfALogItNeverRead) {
   Display display;
   ASSERT_FALSE(display.name().empty()) << "Xvfb told no display";
   Program first(home.path(), work.path(), display.name());
-  OpenMainWindow(first);
-  if (HasFatalFailure()) return;
+  ASSERT_TRUE(first.OpenMainWindow()) << first.Trace() << first.Told();
   const std::string prefs = ReadIfThere(Prefs());
 
   TempDir second_home;

@@ -82,11 +82,8 @@ void OutsideEnd::Run(const EndCase& c) {
   Display display;
   ASSERT_FALSE(display.name().empty()) << "Xvfb told no display";
   Program program(home.path(), work.path(), display.name());
-  ASSERT_TRUE(program.WaitForTraced("frmStationID")) << program.Trace() << program.Told();
-  ASSERT_TRUE(program.Keys("Setup Information", {"Return"}));
-  ASSERT_TRUE(program.WaitForTraced("MsgBox Open existing log?")) << program.Trace() << program.Told();
-  ASSERT_TRUE(program.Keys("Open existing log", {"Return"})) << ReadIfThere(home.path() / "xdotool.txt");
-  ASSERT_TRUE(program.WaitForTraced("Outfrm")) << program.Trace() << program.Told();
+  ASSERT_TRUE(program.OpenMainWindow()) << program.Trace() << program.Told()
+                                        << ReadIfThere(home.path() / "xdotool.txt");
   TypeContacts(program, c);
   if (HasFatalFailure()) return;
   // The changes are in memory once the help window shows, opened after them, and the end

@@ -16,6 +16,7 @@
 #include "logstore/log_file_format.h"
 #include "tests/program_end/spawned.h"
 #include "tests/support/files.h"
+#include "tests/support/temp_dir.h"
 
 namespace ks::testing {
 
@@ -153,6 +154,13 @@ class Program {
     return Spawned::Until([&] { return !Xdotool({"xdotool", "search", "--onlyvisible", "--name", title}); },
                           seconds(60));
   }
+  // The station's setup confirmed and the log in the working folder opened, by Enter each:
+  // whether the main window shows.
+  bool OpenMainWindow() {
+    return WaitForTraced("frmStationID") && Keys("Setup Information", {"Return"}) &&
+           WaitForTraced("MsgBox Open existing log?") && Keys("Open existing log", {"Return"}) &&
+           WaitForTraced("Outfrm");
+  }
   // Enter struck into the message box titled `title` once it shows, and the box gone.
   bool Answer(const std::string& title) { return Keys(title, {"Return"}) && WaitForGone(title); }
   // xdotool's search walks the window tree and ends on an X error (BadWindow) when a window it
@@ -195,6 +203,23 @@ class Program {
   fs::path err_;
   std::string display_;
   std::unique_ptr<Spawned> program_;
+};
+
+// A test of the real program on an account and a working folder of its own, laid out with all
+// the supplied tables and a station outside the state; skipped when a tool it needs is missing.
+class RealProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (const std::string tool = MissingDisplayTool(); !tool.empty())
+      GTEST_SKIP() << tool << " is not installed (scripts/install-deps.sh installs it)";
+    fs::create_directories(home.path());
+    CopySuppliedTables(work.path(), true, "");
+    WriteStationSettings(work.path());
+  }
+  fs::path Log() const { return work.path() / "log.txt"; }
+
+  TempDir home;
+  TempDir work;
 };
 
 }  // namespace ks::testing

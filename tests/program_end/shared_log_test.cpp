@@ -19,7 +19,6 @@
 
 #include "logstore/log_file_format.h"
 #include "tests/program_end/real_program.h"
-#include "tests/support/temp_dir.h"
 
 namespace ks::testing {
 namespace {
@@ -60,14 +59,11 @@ std::vector<int> Counts(const fs::path& log, const std::vector<std::string>& cal
   return counts;
 }
 
-class SharedLog : public ::testing::Test {
+class SharedLog : public RealProgramTest {
  protected:
   void SetUp() override {
-    if (const std::string tool = MissingDisplayTool(); !tool.empty())
-      GTEST_SKIP() << tool << " is not installed (scripts/install-deps.sh installs it)";
-    fs::create_directories(home.path());
-    CopySuppliedTables(work.path(), true, "");
-    WriteStationSettings(work.path());
+    RealProgramTest::SetUp();
+    if (IsSkipped()) return;
     // A log of 20,000 contacts.
     std::string log;
     for (int i = 0; i < 20000; ++i) {
@@ -78,18 +74,13 @@ class SharedLog : public ::testing::Test {
     }
     WriteBytes(Log(), log);
   }
-  fs::path Log() const { return work.path() / "log.txt"; }
   // The program started on the log, its main window showing, on a display of its own.
   Program& Start() {
     display_ = std::make_unique<Display>();
     EXPECT_FALSE(display_->name().empty()) << "Xvfb told no display";
     program_ = std::make_unique<Program>(home.path(), work.path(), display_->name());
     Program& program = *program_;
-    EXPECT_TRUE(program.WaitForTraced("frmStationID")) << program.Trace() << program.Told();
-    EXPECT_TRUE(program.Keys("Setup Information", {"Return"}));
-    EXPECT_TRUE(program.WaitForTraced("MsgBox Open existing log?")) << program.Trace() << program.Told();
-    EXPECT_TRUE(program.Keys("Open existing log", {"Return"}));
-    EXPECT_TRUE(program.WaitForTraced("Outfrm")) << program.Trace() << program.Told();
+    EXPECT_TRUE(program.OpenMainWindow()) << program.Trace() << program.Told();
     return program;
   }
   // The contact typed, and on the disk.
@@ -116,8 +107,6 @@ class SharedLog : public ::testing::Test {
     ASSERT_TRUE(program.process().Wait(seconds(60))) << "the program did not end";
   }
 
-  TempDir home;
-  TempDir work;
   std::unique_ptr<Display> display_;
   std::unique_ptr<Program> program_;
 };
