@@ -56,7 +56,7 @@ void RefillRecentContacts(forms::ListView& list, const LogStore& store, bool all
 std::string NextSerialText(const LogStore& store) {
   std::string next;
   if (store.QSOCount <= 0 || static_cast<std::size_t>(store.QSOCount) >= store.Records.size()) {
-    next = "1";
+    next = '1';
   } else if (const std::string& last = store.Records[static_cast<std::size_t>(store.QSOCount)].LogSerialSent;
              vb::IsNumeric(last)) {
     next = vb::CStr(vb::Val(last) + 1);

@@ -36,7 +36,7 @@ constexpr std::size_t kFieldCount = kFields.size();
 // a message.
 std::string AsWritten(std::string_view value, bool quoted, std::string_view after_quote) {
   constexpr std::size_t kShown = 40;
-  std::string raw = quoted ? "\"" + std::string(value) + "\"" + std::string(after_quote) : std::string(value);
+  std::string raw = quoted ? std::string("\"").append(value).append("\"").append(after_quote) : std::string(value);
   return raw.size() > kShown ? raw.substr(0, kShown) + "..." : raw;
 }
 

@@ -21,7 +21,7 @@ namespace {
 // the last two characters of the number's text (so 100 hours and more wrap).
 std::string TwoDigits(float value) {
   const std::string text = vb::FormatSingle(value);
-  if (value < 10) return "0" + vb::Right(text, 1);
+  if (value < 10) return std::string("0").append(vb::Right(text, 1));
   return vb::Right(text, 2);
 }
 

@@ -32,7 +32,7 @@ ColumnText& ColumnText::Add(const std::string& item) {
   return *this;
 }
 
-ColumnText& ColumnText::Number(double value) { return Add(" " + PlainNumber(value) + " "); }
+ColumnText& ColumnText::Number(double value) { return Add(" ").Add(PlainNumber(value)).Add(" "); }
 
 std::string PlainNumber(double value) {
   if (!std::isfinite(value)) return "0";
@@ -121,7 +121,7 @@ std::optional<std::string> MissingSetupField(const QsoLineOptions& o) {
                         : o.out_of_state && blank(o.own_exchange) ? o.own_exchange_name.c_str()
                                                                   : nullptr;
   if (missing != nullptr)
-    return "\"" + std::string(missing) + "\" is blank in the station setup, and every QSO line sends it.";
+    return std::string("\"").append(missing).append("\" is blank in the station setup, and every QSO line sends it.");
   if (HoldsBlank(call))
     return "\"Your Call Sign\" of the station setup, \"" + call + "\", holds a blank, and every QSO line sends it.";
   return std::nullopt;

@@ -16,7 +16,7 @@ bool FileReport::Unreadable() const {
 
 std::string ShownValue(std::string_view value) {
   constexpr std::size_t kShown = 40;
-  return "\"" + std::string(value.substr(0, kShown)) + (value.size() > kShown ? "..." : "") + "\"";
+  return std::string("\"").append(value.substr(0, kShown)).append(value.size() > kShown ? "..." : "").append("\"");
 }
 
 FileReport ReadWholeFile(const std::filesystem::path& path, std::string& bytes, std::size_t max_bytes) {

@@ -24,7 +24,7 @@ void CWFrm::LayOut() {
                                       &Text7, &Text8, &Text9, &Text12, &Text13};
   float top = 120;
   for (int i = 0; i < 11; ++i) {
-    captions_.Add("F" + std::to_string(i + 1), 120, top + 30, 420, 255);
+    captions_.Add(std::string("F").append(std::to_string(i + 1)), 120, top + 30, 420, 255);
     messages[i]->Move(kLeft, top, kBoxWidth, kBoxHeight);
     top += kRow;
   }

@@ -33,7 +33,7 @@ void PhoneFrm::LayOut() {
   for (int i = 0; i < 9; ++i) {
     const float left = 120 + static_cast<float>(i / 3) * 2640;
     const float top = 420 + static_cast<float>(i % 3) * kRow;
-    captions_.Add("F" + std::to_string(i + 1), left, top + 30, 300, 255);
+    captions_.Add(std::string("F").append(std::to_string(i + 1)), left, top + 30, 300, 255);
     files[i]->Move(left + 330, top, 1500, kBoxHeight);
     browse[i]->Move(left + 1890, top, 660, kBoxHeight);
     browse[i]->SetCaption("Browse");

@@ -103,7 +103,7 @@ void PhoneFrm::FKeyPhone(int& KeyCode) {
   KeyingState& keying = app.State<KeyingState>();
   Player().Stop();
   forms::TextBox* const files[] = {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9};
-  const std::string key = "F" + std::to_string(KeyCode - 111);
+  const std::string key = std::string("F").append(std::to_string(KeyCode - 111));
   try {
     if (KeyCode == 112 && NumberOf(txtPHLoop) > 0) keying.PhoneRepeat = 1;
     const std::string path = vb::Trim(files[KeyCode - 112]->Text());

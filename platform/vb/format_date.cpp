@@ -101,7 +101,11 @@ void ResolveMinutes(std::vector<Token>& tokens) {
   }
 }
 
-std::string TwoDigits(int n) { return n < 10 ? "0" + std::to_string(n) : std::to_string(n); }
+std::string TwoDigits(int n) {
+  std::string text = std::to_string(n);
+  if (n < 10) text.insert(0, 1, '0');
+  return text;
+}
 
 std::string DayHalfText(const Token& t, int hour) {
   const bool afternoon = hour >= 12;

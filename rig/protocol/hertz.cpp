@@ -124,7 +124,9 @@ std::string MhzText(Hertz hertz, int decimals) {
     fraction = std::to_string(units % scale);
     fraction.insert(0, static_cast<size_t>(decimals) - fraction.size(), '0');
   }
-  return (negative && units != 0 ? "-" : "") + (whole != 0 ? std::to_string(whole) : "") + "." + fraction;
+  std::string text = negative && units != 0 ? "-" : "";
+  if (whole != 0) text += std::to_string(whole);
+  return text + "." + fraction;
 }
 
 std::string ShortMhzText(Hertz hertz) {

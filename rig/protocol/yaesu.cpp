@@ -22,7 +22,7 @@ constexpr unsigned char kFiveByteModes[] = {0x00, 0x01, 0x02, 0x03, 0x04, 0x06, 
 
 // Mode of the five-byte reply by its fifth byte: CW, phone, or nothing for the data modes
 // (wide FM, digital, packet), which leave the mode as it was.
-std::optional<const char*> FiveByteMode(unsigned char mode) {
+std::optional<std::string> FiveByteMode(unsigned char mode) {
   if (mode == 0x02 || mode == 0x03 || mode == 0x82 || mode == 0x83) return "CW";
   if (mode == 0x06 || mode == 0x0A || mode == 0x0C) return std::nullopt;
   return "PH";

@@ -63,7 +63,7 @@ class NextSerial : public ::testing::TestWithParam<SerialCase> {};
 TEST_P(NextSerial, FollowsTheLastSentSerial) {
   const SerialCase& c = GetParam();
   LogStore store;
-  for (int i = 1; i <= c.count; ++i) store.Record(++store.QSOCount).LogSerialSent = "5";
+  for (int i = 1; i <= c.count; ++i) store.Record(++store.QSOCount).LogSerialSent = '5';
   if (c.count > 0) store.Record(c.count).LogSerialSent = c.last_sent;
   EXPECT_EQ(NextSerialText(store), c.next);
 }

@@ -26,7 +26,7 @@ inline LogRecord InStateContact(const std::string& call, const std::string& exch
   r.LogDate = "2013/10/12";
   r.LogTime = "15:00:00";
   r.LogSerialSent = "001";
-  r.LogSerialReceived = "5";
+  r.LogSerialReceived = '5';
   r.LogPoints = mode == "PH" ? 1 : 2;
   return r;
 }

@@ -288,7 +288,7 @@ class KeyingTest : public ::testing::Test {
   std::string LastState(const std::string& line) const {
     std::string last;
     for (const Transition& t : devices->transitions) {
-      if (t.line == line) last = t.down ? "+" : "-";
+      if (t.line == line) last = t.down ? '+' : '-';
     }
     return last;
   }

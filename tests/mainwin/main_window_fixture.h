@@ -56,7 +56,7 @@ class MainWindowBench {
     std::string text;
     for (int i = 1; i <= count; ++i) {
       LogRecord r;
-      r.LogCall = "K" + std::to_string(i) + "XYZ";
+      r.LogCall = std::string("K").append(std::to_string(i)).append("XYZ");
       r.LogCounty = "Centre";
       r.LogSerialSent = std::to_string(i);
       r.LogSerialReceived = std::to_string(100 + i);

@@ -84,7 +84,7 @@ inline std::string LogText(int count, int first = 1) {
   std::string text;
   for (int i = first; i < first + count; ++i) {
     LogRecord r;
-    r.LogCall = "W" + std::to_string(i) + "AW";
+    r.LogCall = std::string("W").append(std::to_string(i)).append("AW");
     r.LogCounty = "York";
     r.LogSerialSent = std::to_string(i);
     r.LogDate = "2013/10/12";
@@ -92,7 +92,7 @@ inline std::string LogText(int count, int first = 1) {
     r.LogMode = "CW";
     r.LogBand = "20";
     r.LogPoints = 2;
-    r.LogSerialReceived = "5";
+    r.LogSerialReceived = '5';
     text += FormatLogLine(r);
   }
   return text;

@@ -161,7 +161,7 @@ void TypeKeys(forms::Form& form, const std::string& keys) {
 std::string Struck(int key_code, int key_ascii) {
   if (key_ascii == '\r') return "|";
   if (key_ascii >= ' ') return std::string(1, static_cast<char>(key_ascii));
-  return "<" + std::to_string(key_code) + ">";
+  return std::string("<").append(std::to_string(key_code)).append(">");
 }
 
 struct DropCase {

@@ -67,7 +67,7 @@ class SharedLog : public RealProgramTest {
     // A log of 20,000 contacts.
     std::string log;
     for (int i = 0; i < 20000; ++i) {
-      LogRecord r = OtherRecord("K" + std::to_string(i % 10) + "L" + std::to_string(i));
+      LogRecord r = OtherRecord(std::string("K").append(std::to_string(i % 10)).append("L").append(std::to_string(i)));
       r.LogMode = "PH";
       r.LogPoints = 1;
       log += FormatLogLine(r);

@@ -178,14 +178,14 @@ TEST_F(QtView, ControlArrayElementsLoadedAtRunTimeGetTheirOwnWidgets) {
   form().lblSpot.Design(0).Move(240, 3600, 1200, 255);
   for (int i = 1; i <= 3; ++i) {
     forms::Label& spot = form().lblSpot.Load(i);
-    spot.SetCaption("K" + std::to_string(i) + "ABC");
+    spot.SetCaption(std::string("K").append(std::to_string(i)).append("ABC"));
     spot.SetVisible(true);
   }
   runtime.view().DrawPending();
   for (int i = 1; i <= 3; ++i) {
     auto* label = WidgetOf<QLabel>(form().lblSpot(i));
     ASSERT_NE(label, nullptr) << i;
-    EXPECT_EQ(label->text().toStdString(), "K" + std::to_string(i) + "ABC");
+    EXPECT_EQ(label->text().toStdString(), std::string("K").append(std::to_string(i)).append("ABC"));
   }
   form().lblSpot.Unload(2);
   EXPECT_EQ(runtime.view().WidgetOf(form().lblSpot(1)) != nullptr, true);

@@ -11,11 +11,11 @@ namespace {
 PackSpotSettings Sample() {
   PackSpotSettings s;
   s.TNCBaud = "9600";
-  s.TNCParity = "N";
-  s.TNCDataBits = "8";
-  s.TNCStopBits = "1";
+  s.TNCParity = 'N';
+  s.TNCDataBits = '8';
+  s.TNCStopBits = '1';
   s.TNCPort = 3;
-  s.TNCPowerLine = "R";
+  s.TNCPowerLine = 'R';
   s.SpotSource = "Telnet";
   s.ConvToHex = 0;
   s.TNCHandshaking = 3;

@@ -31,7 +31,9 @@ vb::DateTime At(int minute) { return {2024, 2, 17, 14, minute, 0}; }
 
 TEST(SpotStoreTest, NewestGoesToTheLastSlotAndTheOldestDropsOut) {
   SpotStore store;
-  for (int i = 1; i <= 51; ++i) store.Add("K" + std::to_string(i) + "AA", 14.0f + i / 1000.0f, At(i % 60));
+  for (int i = 1; i <= 51; ++i) {
+    store.Add(std::string("K").append(std::to_string(i)).append("AA"), 14.0f + i / 1000.0f, At(i % 60));
+  }
   EXPECT_EQ(store.SpotCall[49], "K51AA");
   EXPECT_EQ(store.SpotLabel[49], "K51");
   EXPECT_EQ(store.SpotCall[0], "K2AA");  // K1AA fell out with the 51st spot
@@ -64,7 +66,9 @@ TEST(SpotStoreTest, OnlyTheMiddleOfThreeSpotsIsClearedByTheThird) {
 TEST(SpotStoreTest, ASpotThatReachedSlotZeroIsNotSuperseded) {
   SpotStore store;
   store.Add("K1ABC", 14.025f, At(0));
-  for (int i = 0; i < 48; ++i) store.Add("N" + std::to_string(i) + "X", 7.0f + i / 1000.0f, At(1));
+  for (int i = 0; i < 48; ++i) {
+    store.Add(std::string("N").append(std::to_string(i)).append("X"), 7.0f + i / 1000.0f, At(1));
+  }
   ASSERT_EQ(store.SpotCall[1], "K1ABC");
   store.Add("K1ABC", 21.0f, At(2));  // the shift moves the old spot into slot 0 first
   EXPECT_EQ(store.SpotCall[0], "K1ABC");

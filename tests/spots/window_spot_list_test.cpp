@@ -39,7 +39,7 @@ TEST_F(SpotListTest, AFrequencyThatIsNotANumberChangesNothing) {
 
 TEST_F(SpotListTest, TheListKeepsTheNewest200) {
   MainWindow& w = main();
-  for (int i = 1; i <= 201; ++i) Spot("K" + std::to_string(i) + "AB", "14025.0");
+  for (int i = 1; i <= 201; ++i) Spot(std::string("K").append(std::to_string(i)).append("AB"), "14025.0");
   ASSERT_EQ(w.txtDX.ItemCount(), 200);
   EXPECT_EQ(w.txtDX.Item(1).text, "K201AB");
   EXPECT_EQ(w.txtDX.Item(200).text, "K2AB");

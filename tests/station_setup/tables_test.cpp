@@ -60,7 +60,7 @@ TEST(PrefixTable, HoldsAtMostTenThousandEntries) {
   for (int records : {10000, 10001}) {
     SetupRun run;
     std::string file;
-    for (int i = 0; i < records; ++i) file += PrefixRecord("P" + std::to_string(i), "Somewhere");
+    for (int i = 0; i < records; ++i) file += PrefixRecord(std::string("P").append(std::to_string(i)), "Somewhere");
     run.WriteWorking("arrlpre2.txt", file);
     const FileReport report = LoadPrefixTable(run.app());
     EXPECT_EQ(report.ok(), records <= kMaxPrefixEntries) << records;
