@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: once plainly, once under AddressSanitizer and UBSan.
-# Both builds treat a compiler warning in our own code as an error (KEYSTONE_WERROR).
+# Both builds treat a compiler warning in our own code as an error (KEYSTONE_WERROR). The plain
+# build is a Release build, as scripts/run.sh's is: some of GCC's warnings come only from the
+# inlining of its optimisation, which the Debug build of the sanitizers never sees. Neither the
+# code nor the tests use assert(), and the sanitizers' build (Debug, with debug information)
+# is the one that names the lines of a crash, so the plain build goes without -g.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -17,7 +21,7 @@ for kind in release asan; do
   if [ $kind = asan ]; then
     flags=(-DCMAKE_BUILD_TYPE=Debug -DKEYSTONE_SANITIZE=ON -DKEYSTONE_WERROR=ON)
   else
-    flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DKEYSTONE_WERROR=ON)
+    flags=(-DCMAKE_BUILD_TYPE=Release -DKEYSTONE_WERROR=ON)
   fi
   cmake -S . -B "$dir" "${flags[@]}" "${launcher[@]}" >/dev/null
   cmake --build "$dir" -j "$jobs"
