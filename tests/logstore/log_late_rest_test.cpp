@@ -257,6 +257,22 @@ TEST_F(LogLateRest, AStartCarriedOverInTheSameLookMovesOnWithARestPutBeforeIt) {
   ExpectOnceEachAndReloads(OursAnd({other_, Next(1), Next(2), Next(3)}));
 }
 
+// At the end, the rest of the line log.txt ends with comes to a newer file replaced while a whole
+// line waits behind that line in an older one: once the rest is in, the older file's line goes in
+// too, before the contacts held behind the line are put after it.
+TEST_F(LogLateRest, ALineFinishedAtTheEndLetsAnOlderFilesWaitingLineIn) {
+  ASSERT_NO_FATAL_FAILURE(LoadThreeAndLogOne());
+  const OtherWriter oldest(LogPath(), true);
+  ASSERT_TRUE(RewriteLogFile(app()));  // the oldest writer's file is replaced
+  const OtherWriter writer(LogPath(), true);
+  ASSERT_TRUE(WholeWritesOverALine()[3].write(*this, [&] { ASSERT_TRUE(writer.Write(First())); }));
+  ASSERT_TRUE(oldest.Write(NextLine(1)));  // waits behind the unfinished line
+  EXPECT_FALSE(Log(next_));                // held behind it
+  AtMoment(LogStoreMoment::kEndWaits, [&] { ASSERT_TRUE(writer.Write(Rest())); });
+  ASSERT_TRUE(SecureLogBeforeEnd(app()));
+  ExpectOnceEachAndReloads(OursAnd({other_, Next(1)}));
+}
+
 // A whole line that another program writes through a descriptor of the file replaced is no
 // rest of the line begun by name at the end of log.txt: it waits for that line to be whole
 // (by name) and then goes after it.
