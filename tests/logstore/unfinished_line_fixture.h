@@ -91,6 +91,18 @@ class UnfinishedLineFixture : public ChangedLogFixture {
            EXPECT_EQ(copies.find(t.First()), std::string::npos) << copies;
            return t.store().QSOCount == 0 && !t.store().FileBehind;
          }},
+        {"an edit held behind the line until it is abandoned, then File > Restore",
+         [edit](UnfinishedLineFixture& t, const std::function<void()>& first) {
+           first();
+           EXPECT_FALSE(edit(t));
+           t.Advance(kOthersLineAbandonMs + 2 * kLogWatchMs);
+           bool restored = false;
+           t.app().Dispatch([&] {
+             restored = RestoreLogFile(t.app(), FormatLogLine(t.log_[0]) + FormatLogLine(t.log_[1])).ok();
+             LoadLogFile(t.app());
+           });
+           return restored && t.store().QSOCount == 2;
+         }},
     };
   }
 
