@@ -98,18 +98,37 @@ TEST_F(LogLock, AReloadReadsWithoutWaitingForTheLock) {
   EXPECT_EQ(app().State<Notices>().Of(kLogLineNoticeSource), kLogLineNotice);
 }
 
-// A new log is not started while a tool holds the lock: the operator is told, and the log is
-// as it was.
-TEST_F(LogLock, ANewLogIsNotStartedWhileAToolHoldsTheLock) {
-  ASSERT_NO_FATAL_FAILURE(LoadThreeAndLogOne());
-  const std::string before = ReadLog();
-  const ToolHoldingTheLock tool(LogPath());
-  dialogs().AnswerInputBox("YES");
-  app().Dispatch([&] { StartNewLog(app()); });
-  ASSERT_EQ(dialogs().message_boxes.size(), 1u);
-  EXPECT_NE(dialogs().message_boxes[0].text.find("holds the lock"), std::string::npos);
-  EXPECT_EQ(ReadLog(), before);
-  EXPECT_EQ(store().QSOCount, 4);
+// A new log is not started, nor an archive restored, while a tool holds the lock: the operator
+// is told, and the log is as it was.
+TEST_F(LogLock, ANewLogOrARestoreIsRefusedWhileAToolHoldsTheLock) {
+  const struct {
+    const char* what;
+    std::function<std::string()> replace;  // what the operator is told
+  } replacements[] = {
+      {"File > New",
+       [this] {
+         dialogs().AnswerInputBox("YES");
+         app().Dispatch([&] { StartNewLog(app()); });
+         EXPECT_EQ(dialogs().message_boxes.size(), 1u);
+         return dialogs().message_boxes.empty() ? std::string() : dialogs().message_boxes.back().text;
+       }},
+      {"File > Restore",
+       [this] {
+         io::FileResult restored;
+         app().Dispatch([&] { restored = RestoreLogFile(app(), FormatLogLine(next_)); });
+         EXPECT_FALSE(restored);
+         return restored.error;
+       }},
+  };
+  for (const auto& replacement : replacements) {
+    SCOPED_TRACE(replacement.what);
+    ASSERT_NO_FATAL_FAILURE(LoadThreeAndLogOne());
+    const std::string before = ReadLog();
+    const ToolHoldingTheLock tool(LogPath());
+    EXPECT_NE(replacement.replace().find("holds the lock"), std::string::npos);
+    EXPECT_EQ(ReadLog(), before);
+    EXPECT_EQ(store().QSOCount, 4);
+  }
 }
 
 // The end waits a few seconds on the program's clock for a tool that holds the lock, then
