@@ -2,9 +2,7 @@
 
 #include "entry/entry_state.h"
 #include "logstore/log_file_changes.h"
-#include "logstore/log_file_lock.h"
 #include "logstore/log_store_hold.h"
-#include "logstore/log_replaced_files.h"
 #include "logstore/log_store.h"
 #include "platform/forms/application.h"
 #include "platform/vb/text.h"

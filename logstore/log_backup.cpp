@@ -8,7 +8,6 @@
 #include "logstore/log_copies.h"
 #include "logstore/log_file_changes.h"
 #include "logstore/log_file_format.h"
-#include "logstore/log_file_lock.h"
 #include "logstore/log_held_writes.h"
 #include "logstore/log_store_hold.h"
 #include "logstore/log_replaced_files.h"
@@ -69,6 +68,7 @@ LogCopy WriteBackupCopy(forms::Application& app, const std::string& bytes) {
 struct OldLog {
   std::string copy;
   std::string under_way;
+  std::vector<WaitingLinesTaken> taken;  // how far the copy takes the files replaced
 };
 
 // What another program is still writing at the end of log.txt as `found` found it: none when
@@ -92,8 +92,7 @@ OldLog PutAsideOldLog(forms::Application& app, const LogFileFinding& found) {
   if (log.ends_with(old.under_way)) log.resize(log.size() - old.under_way.size());
   // Whole lines written to the files the store replaced that log.txt could not take yet belong
   // to the old log too.
-  std::vector<WaitingLinesTaken> taken;
-  old.copy = std::move(log) + WaitingLinesOfReplaced(app, taken);
+  old.copy = std::move(log) + WaitingLinesOfReplaced(app, old.taken);
   return old;
 }
 
@@ -147,7 +146,7 @@ void StartNewLog(forms::Application& app) {
     }
   }
   LogFileCheck check;
-  if (auto emptied = WriteLogInPlace(app, hold.lock(), found, "", old.under_way, check); !emptied) {
+  if (auto emptied = WriteLogInPlace(app, hold.lock(), found, "", old.under_way, old.taken, check); !emptied) {
     ReportLogWriteFailure(app, LogWriteKind::Empty, log, emptied.error);
     return;
   }
@@ -168,9 +167,12 @@ io::FileResult RestoreLogFile(forms::Application& app, std::string bytes) {
   LogStoreHold hold(app);
   if (hold.Busy()) return io::FileResult::Failure(kLockedWhileRestoring);
   const LogFileFinding found = LookAtLogFile(app);
+  // The lines waiting in the files replaced go with the log replaced.
+  std::vector<WaitingLinesTaken> old_lines;
+  WaitingLinesOfReplaced(app, old_lines);
   LogFileCheck check;
-  const io::FileResult restored =
-      WriteLogInPlace(app, hold.lock(), found, std::move(bytes), OthersBytesUnderWayAtEnd(app, found), check);
+  const io::FileResult restored = WriteLogInPlace(app, hold.lock(), found, std::move(bytes),
+                                                  OthersBytesUnderWayAtEnd(app, found), old_lines, check);
   if (!restored) return restored;
   TellChangedLogFileReplaced(app, check);
   app.State<LogStore>().FileBehind = false;

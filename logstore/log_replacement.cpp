@@ -62,10 +62,8 @@ std::optional<OpenLine> OpenLineOf(const std::string& text, const std::optional<
 // built in).
 void RecordNewFile(forms::Application& app, LogRewrite& rewrite, const std::optional<io::FileIdentity>& now) {
   if (rewrite.looked_at) {
-    FollowOpenLines(app, *rewrite.looked_at, now, [&](std::uint64_t at) -> std::optional<std::uint64_t> {
-      if (!rewrite.line_start_now) return std::nullopt;
-      return rewrite.line_start_now(rewrite, at);
-    });
+    FollowOpenLines(app, *rewrite.looked_at, now,
+                    [&](std::uint64_t at) { return rewrite.line_start_now(rewrite, at); });
   }
   LogFileLeft& left = app.State<LogFileLeft>();
   left.identity = now;

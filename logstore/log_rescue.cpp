@@ -8,7 +8,6 @@
 #include "logstore/log_copies.h"
 #include "logstore/log_file_changes.h"
 #include "logstore/log_file_format.h"
-#include "logstore/log_file_lock.h"
 #include "logstore/log_store_hold.h"
 #include "logstore/log_held_writes.h"
 #include "logstore/log_replaced_files.h"

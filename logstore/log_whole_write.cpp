@@ -42,6 +42,12 @@ OthersBytes GatherOthersBytes(forms::Application& app, const LogFileFinding& fou
   return others;
 }
 
+// What log.txt held when `found` looked at it: the bytes read then, or, when it was the file the
+// store left, the bytes noted of that.
+const std::string& BytesLookedAt(forms::Application& app, const LogFileFinding& found) {
+  return found.change == LogFileChange::kNone ? app.State<LogFileLeft>().bytes : found.bytes;
+}
+
 // Reads the bytes of log.txt from `from` to `to`.
 std::string ReadBetween(forms::Application& app, std::uint64_t from, std::uint64_t to) {
   int fd = -1;
@@ -74,14 +80,13 @@ void TakeBackLines(forms::Application& app, std::uint64_t start, std::uint64_t l
 io::FileResult WriteWhole(forms::Application& app, LogFileLock& lock, const LogFileFinding& found, std::string* told) {
   const LogFileCheck check = KeepChangedLogFile(app, found);
   if (!check.result) return check.result;
-  LogFileLeft& left = app.State<LogFileLeft>();
   const LogStore& store = app.State<LogStore>();
   std::vector<WaitingLinesTaken> taken;
   OthersBytes others = GatherOthersBytes(app, found, taken);
   // What log.txt held when it was looked at, all of which the new file takes.
   LogRewrite rewrite{.old_fd = lock.fd(),
                      .looked_at = found.identity,
-                     .seen = found.change == LogFileChange::kNone ? left.bytes : found.bytes,
+                     .seen = BytesLookedAt(app, found),
                      .text = FormatLogText(store.Records, store.QSOCount) + others.all,
                      .added = others.all,
                      .line_start_now = OthersLineStartNow};
@@ -98,21 +103,20 @@ io::FileResult WriteWhole(forms::Application& app, LogFileLock& lock, const LogF
 }
 
 io::FileResult WriteLogInPlace(forms::Application& app, LogFileLock& lock, const LogFileFinding& found,
-                               std::string text, std::string_view under_way, LogFileCheck& check) {
+                               std::string text, std::string_view under_way,
+                               const std::vector<WaitingLinesTaken>& old_lines, LogFileCheck& check) {
   check = KeepChangedLogFile(app, found);
   if (!check.result) return check.result;
   if (!under_way.empty() && !EndsLine(text)) text += vb::kLineEnd;  // the other program's line is a line of its own
   text += under_way;
-  std::vector<WaitingLinesTaken> taken;
-  WaitingLinesOfReplaced(app, taken);
   LogRewrite rewrite{.old_fd = lock.fd(),
                      .looked_at = found.identity,
-                     .seen = found.change == LogFileChange::kNone ? app.State<LogFileLeft>().bytes : found.bytes,
+                     .seen = BytesLookedAt(app, found),
                      .text = std::move(text),
                      .added = std::string(under_way),
                      .line_start_now = OthersLineStartNow};
   if (const LogReplacement replaced = ReplaceLogFile(app, lock, rewrite); !replaced.result) return replaced.result;
-  TookWaitingLines(app, taken);
+  TookWaitingLines(app, old_lines);
   CarryOverFromReplaced(app, lock);
   return {};
 }

@@ -1,10 +1,12 @@
 #pragma once
-// The store's two writes of log.txt, made inside its hold of the file (LogFileLock) once it
-// has looked at the file (ExamineLogFile): the whole log in place of the file, and contacts
-// at its end.
+// The store's writes of log.txt, made inside its hold of the file (LogFileLock) once it
+// has looked at the file (ExamineLogFile): the whole log, or a new or restored log, in place of
+// the file, and contacts at its end.
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "logstore/log_replaced_files.h"
 #include "platform/io/files.h"
 
 namespace ks::forms {
@@ -35,11 +37,13 @@ io::FileResult WriteWhole(forms::Application& app, LogFileLock& lock, const LogF
 // writing at the end of log.txt (`under_way`, OthersBytesUnderWay; empty when log.txt does not
 // hold the log) goes after it, so that the rest of that program's record, through a descriptor
 // it kept of the file replaced or by log.txt's name, goes right after its start and the record
-// stands whole in the new log. The whole lines waiting in the files the store replaced are the
-// old log's and go with it. A log.txt that another program changed is kept first, as by
-// WriteWhole; `check` receives what that check found, for the caller to tell.
+// stands whole in the new log. The whole lines waiting in the files the store replaced, as the
+// caller took them for the old log (`old_lines`, WaitingLinesOfReplaced), go with it; lines
+// written there since stay to be carried over. A log.txt that another program changed is kept
+// first, as by WriteWhole; `check` receives what that check found, for the caller to tell.
 io::FileResult WriteLogInPlace(forms::Application& app, LogFileLock& lock, const LogFileFinding& found,
-                               std::string text, std::string_view under_way, LogFileCheck& check);
+                               std::string text, std::string_view under_way,
+                               const std::vector<WaitingLinesTaken>& old_lines, LogFileCheck& check);
 
 // Appends records `first` to QSOCount, each a line of its own, after the bytes of log.txt the
 // store noted (LogFileLeft), flushed to the disk. What another program added between the
